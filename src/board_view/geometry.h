@@ -1,0 +1,33 @@
+// Where the grid lies in the paint area and which cell a point hits: pure arithmetic.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace quimbel {
+
+struct Layout {
+    std::int32_t CellSize = 0;   // pixels
+    std::int32_t DigitSize = 0;  // points
+    std::int32_t OriginX = 0;    // top-left corner of the grid
+    std::int32_t OriginY = 0;
+};
+
+struct Cell {
+    std::int32_t x = 0;  // column, from 1
+    std::int32_t y = 0;  // row, from 1
+    friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// CellSize / 2.2, rounded to the nearest integer.
+std::int32_t digitSizeFor(std::int32_t cellSize);
+
+// The layout of an n x n grid in a width x height paint area.
+Layout computeLayout(std::int32_t width, std::int32_t height, std::int32_t n);
+
+// The cell under point (px, py), using the cell size of the last drawing and the
+// origin computed again from the paint area; none outside the n x n squares.
+std::optional<Cell> cellAt(std::int32_t px, std::int32_t py, std::int32_t width,
+                           std::int32_t height, std::int32_t n, std::int32_t cellSize);
+
+}  // namespace quimbel

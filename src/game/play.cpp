@@ -1,0 +1,66 @@
+// The play actions on a dealt board.
+#include "game/play.h"
+
+namespace quimbel {
+
+namespace {
+
+bool onBoard(const Board& board, std::int32_t x, std::int32_t y)
+{
+    return x >= 1 && y >= 1 && x <= board.BoardSize && y <= board.BoardSize
+        && board.BoardSize <= MaxBoardSize;
+}
+
+bool needsFilling(const Board& board, std::int32_t x, std::int32_t y)
+{
+    return board.Solution[x][y] > 0 && board.Entries[x][y] != board.Solution[x][y];
+}
+
+}  // namespace
+
+void cycleCell(Board& board, std::int32_t x, std::int32_t y)
+{
+    if (!onBoard(board, x, y) || board.Givens[x][y] != 0)
+        return;
+    std::int32_t& entry = board.Entries[x][y];
+    entry = entry + 1;
+    if (entry > MaxDigit(board.BoardSize))
+        entry = 0;
+}
+
+bool giveHint(Board& board, RandomSource& random)
+{
+    const std::int32_t n = board.BoardSize;
+    if (n < 1 || n > MaxBoardSize)
+        return false;
+    int open = 0;
+    for (std::int32_t x = 1; x <= n; ++x)
+        for (std::int32_t y = 1; y <= n; ++y)
+            if (needsFilling(board, x, y))
+                ++open;
+    // With one cell left the player has to find it alone.
+    if (open < 2)
+        return false;
+    for (;;) {
+        const std::int32_t x = randomBelow(random, n) + 1;
+        const std::int32_t y = randomBelow(random, n) + 1;
+        if (needsFilling(board, x, y)) {
+            board.Entries[x][y] = board.Solution[x][y];
+            return true;
+        }
+    }
+}
+
+bool BoardSolved(const Board& board)
+{
+    const std::int32_t n = board.BoardSize;
+    if (n < 1 || n > MaxBoardSize)
+        return false;
+    for (std::int32_t x = 1; x <= n; ++x)
+        for (std::int32_t y = 1; y <= n; ++y)
+            if (board.Entries[x][y] != board.Solution[x][y] || board.Entries[x][y] <= 0)
+                return false;
+    return true;
+}
+
+}  // namespace quimbel

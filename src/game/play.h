@@ -1,0 +1,21 @@
+// The play actions on a dealt board: cycling a cell, the hint and the completion test.
+#pragma once
+
+#include "game/board.h"
+#include "game/random.h"
+
+namespace quimbel {
+
+// Raises the digit of open cell (x, y), wrapping past MaxDigit to empty.
+// Givens and cells outside 1..BoardSize are left alone.
+void cycleCell(Board& board, std::int32_t x, std::int32_t y);
+
+// Fills one random empty or wrong cell with its solution digit, but only while
+// at least two such cells are left. Returns whether a cell was filled.
+bool giveHint(Board& board, RandomSource& random);
+
+// True when every cell holds its solution digit (compared with the stored
+// solution, not with the rules).
+bool BoardSolved(const Board& board);
+
+}  // namespace quimbel
