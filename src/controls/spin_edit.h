@@ -1,0 +1,47 @@
+// The size selector: a spin box whose text the player edits freely.
+#pragma once
+
+#include <QAbstractSpinBox>
+#include <QString>
+
+namespace quimbel {
+
+// Unlike QSpinBox it keeps any typed text: its value is the integer in the
+// text, or the minimum when the text holds none. The arrows and Up/Down step
+// within the range; an out-of-range number is put back into the range only
+// when the focus moves on to another control.
+class TSpinEdit : public QAbstractSpinBox {
+    Q_OBJECT
+
+public:
+    TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
+
+    int value() const;
+    void setValue(int value);  // clamped into the range
+    QString text() const;
+
+    // The integer a text holds, if it holds exactly one (blanks before it are
+    // allowed, as a player may type them).
+    static bool parseInteger(const QString& text, int& value);
+
+    void stepBy(int steps) override;
+    QValidator::State validate(QString& input, int& pos) const override;
+
+signals:
+    void textChanged(const QString& text);
+
+protected:
+    StepEnabled stepEnabled() const override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    bool acceptsTyped(const QString& typed) const;
+    int clamped(int value) const;
+
+    int minValue_;
+    int maxValue_;
+};
+
+}  // namespace quimbel

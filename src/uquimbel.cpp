@@ -1,0 +1,332 @@
+// The main window: layout of the controls and the wiring of every event.
+#include "uquimbel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <chrono>
+
+#include "board_view/geometry.h"
+#include "board_view/renderer.h"
+#include "controls/paint_box.h"
+#include "controls/spin_edit.h"
+#include "game/play.h"
+#include "puzzles/deal.h"
+
+namespace quimbel {
+
+namespace {
+
+constexpr int ClientWidth = 811;
+constexpr int ClientHeight = 631;
+constexpr int PanelWidth = 193;
+const QColor PanelGrey(240, 240, 240);
+
+QFont verdanaPixels(int pixels)
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setAutoFillBackground(true);
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);
+    panel->setPalette(palette);
+    return panel;
+}
+
+template <typename Control>
+Control* place(Control* control, const QString& name, int left, int top, int width, int height)
+{
+    control->setObjectName(name);
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+}  // namespace
+
+const QStringList& Tfquimbel::rulesText()
+{
+    static const QStringList lines = {
+        QStringLiteral("In jedes Feld ist eine Zahl "),
+        QStringLiteral("einzutragen. Jedes Gebiet "),
+        QStringLiteral("aus n Feldern muss alle "),
+        QStringLiteral("Zahlen von 1 bis n genau "),
+        QStringLiteral("einmal enthalten."),
+        QStringLiteral("Wenn zwei gleiche Zahlen "),
+        QStringLiteral("in einer Zeile bzw. Spalte "),
+        QStringLiteral("stehen, müssen sich "),
+        QStringLiteral("zwischen den beiden "),
+        QStringLiteral("Zahlen mindestens so "),
+        QStringLiteral("viele andere Zahlen "),
+        QStringLiteral("befinden, wie die Zahl "),
+        QStringLiteral("angibt; z.B. müssen sich "),
+        QStringLiteral("zwischen zwei Feldern mit "),
+        QStringLiteral("der Zahl 3 mindestens drei "),
+        QStringLiteral("andere Felder befinden."),
+        QString(),
+        QStringLiteral("Zahlen werden "),
+        QStringLiteral("eingetragen, in dem so "),
+        QStringLiteral("lange auf das weiße Feld "),
+        QStringLiteral("geklickt wird, bis die "),
+        QStringLiteral("gewünschte Ziffer "),
+        QStringLiteral("erscheint."),
+        QString(),
+        QStringLiteral(" "),
+    };
+    return lines;
+}
+
+Tfquimbel::Tfquimbel(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("fquimbel"));
+    setWindowTitle(QStringLiteral("Quimbel"));
+    setFont(verdanaPixels(12));
+    setFixedSize(ClientWidth, ClientHeight);
+    move(419, 98);
+    createControls();
+    createMenu();
+    FormCreate();
+}
+
+Tfquimbel::~Tfquimbel()
+{
+    FormDestroy();
+}
+
+void Tfquimbel::createControls()
+{
+    Panel2 = plainPanel(this, QStringLiteral("Panel2"), Qt::white);
+    Panel2->setGeometry(0, 0, ClientWidth, ClientHeight);
+    Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), Qt::white);
+    Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
+    Panel3 = plainPanel(Panel1, QStringLiteral("Panel3"), PanelGrey);
+    Panel3->setGeometry(0, 0, PanelWidth, ClientHeight);
+
+    PBox1 = place(new TPaintBox(Panel1), QStringLiteral("PBox1"), PanelWidth, 0,
+                  ClientWidth - PanelWidth, ClientHeight);
+    PBox1->onPaint = [this](QPainter& canvas) { drawBoard(canvas); };
+    connect(PBox1, &TPaintBox::mouseDown, this, &Tfquimbel::PBox1MouseDown);
+
+    Label1 = place(new QLabel(QStringLiteral("Spielfeld"), Panel3), QStringLiteral("Label1"),
+                   40, 36, 53, 14);
+
+    SpinEdit1 = place(new TSpinEdit(6, 8, 6, Panel3), QStringLiteral("SpinEdit1"), 104, 32, 49, 23);
+    connect(SpinEdit1, &TSpinEdit::textChanged, this, &Tfquimbel::SpinEdit1Change);
+
+    Button1 = place(new QPushButton(QStringLiteral("Neues Spiel"), Panel3),
+                    QStringLiteral("Button1"), 40, 68, 113, 25);
+    connect(Button1, &QPushButton::clicked, this, &Tfquimbel::Button1Click);
+
+    Memo1 = place(new QTextEdit(Panel3), QStringLiteral("Memo1"), 8, 112, 177, 345);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setAcceptRichText(false);
+    Memo1->setFont(verdanaPixels(12));
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setTabChangesFocus(true);
+    Memo1->setFocusPolicy(Qt::ClickFocus);  // the player may type into it, but Tab skips it
+    {
+        QPalette palette = Memo1->palette();
+        palette.setColor(QPalette::Base, PanelGrey);
+        Memo1->setPalette(palette);
+    }
+    Memo1->setPlainText(rulesText().join(u'\n'));
+    Memo1->document()->setDocumentMargin(1);
+    {
+        // Lines as tall as the font's own height, as in a plain edit control.
+        QTextBlockFormat lines;
+        lines.setLineHeight(QFontMetrics(Memo1->font()).height() + 1, QTextBlockFormat::FixedHeight);
+        QTextCursor all(Memo1->document());
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(lines);
+        Memo1->moveCursor(QTextCursor::Start);
+    }
+
+    D1 = place(new QPushButton(QStringLiteral("Hilfe geben"), Panel3), QStringLiteral("D1"),
+               40, 460, 113, 25);
+    connect(D1, &QPushButton::clicked, this, &Tfquimbel::D1Click);
+
+    CB1 = place(new QCheckBox(QStringLiteral("korrekte Einträge"), Panel3), QStringLiteral("CB1"),
+                32, 496, 137, 17);
+    connect(CB1, &QCheckBox::clicked, this, &Tfquimbel::PBox1Paint);
+
+    ListBox1 = place(new QListWidget(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
+    ListBox1->setUniformItemSizes(true);
+    for (const std::string& line : builtInCatalogue()) {
+        auto* item = new QListWidgetItem(QString::fromLatin1(line.data(), qsizetype(line.size())));
+        item->setSizeHint(QSize(0, 14));
+        ListBox1->addItem(item);
+    }
+    ListBox1->hide();
+
+    // The order in which Tab visits the controls.
+    setTabOrder(CB1, Button1);
+    setTabOrder(Button1, D1);
+    setTabOrder(D1, ListBox1);
+    setTabOrder(ListBox1, SpinEdit1);
+    CB1->setFocus();
+
+    for (int size : {16, 32, 48, 64, 128, 256}) {
+        const QString path = QStringLiteral(":/icons/quimbel_%1.png").arg(size);
+        if (QFile::exists(path)) {
+            QIcon icon = windowIcon();
+            icon.addFile(path, QSize(size, size));
+            setWindowIcon(icon);
+        }
+    }
+}
+
+void Tfquimbel::createMenu()
+{
+    // The menu stays hidden; its two shortcuts work from every control.
+    MM1 = new QMenuBar(this);
+    MM1->setObjectName(QStringLiteral("MM1"));
+    MM1->hide();
+    M2 = MM1->addMenu(QStringLiteral("Datei"));
+    M2->setObjectName(QStringLiteral("M2"));
+    M2->menuAction()->setVisible(false);
+
+    M1 = M2->addAction(QStringLiteral("Ende"));
+    M1->setObjectName(QStringLiteral("M1"));
+    M1->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(M1, &QAction::triggered, this, &Tfquimbel::CloseClick);
+
+    M3 = M2->addAction(QStringLiteral("M"));
+    M3->setObjectName(QStringLiteral("M3"));
+    M3->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    M3->setVisible(false);
+    connect(M3, &QAction::triggered, this, &Tfquimbel::Button1Click);
+
+    // A hidden menu does not listen for keys: the window carries the shortcuts.
+    for (QAction* action : {M1, M3}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+}
+
+void Tfquimbel::FormCreate()
+{
+    board_.LastPuzzle = -1;
+    random_.seed(static_cast<RandomSource::result_type>(
+        std::chrono::steady_clock::now().time_since_epoch().count()));
+    Catalogue.clear();
+    Catalogue.reserve(std::size_t(ListBox1->count()));
+    for (int i = 0; i < ListBox1->count(); ++i)
+        Catalogue.push_back(ListBox1->item(i)->text().toLatin1().toStdString());
+    board_.Busy = false;
+}
+
+void Tfquimbel::FormDestroy()
+{
+    Catalogue.clear();
+    Catalogue.shrink_to_fit();
+}
+
+void Tfquimbel::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The first showing deals the first puzzle; later ones (after a minimise,
+    // after the congratulation box) keep the board.
+    if (!activated_) {
+        activated_ = true;
+        FormActivate();
+    }
+}
+
+void Tfquimbel::FormActivate()
+{
+    Button1Click();
+}
+
+void Tfquimbel::Button1Click()
+{
+    if (dealPuzzle(board_, Catalogue, SpinEdit1->value(), random_) == DealResult::Dealt)
+        PBox1Paint();
+}
+
+void Tfquimbel::SpinEdit1Change()
+{
+    board_.LastPuzzle = -1;
+    Button1Click();
+}
+
+void Tfquimbel::drawBoard(QPainter& canvas)
+{
+    board_.ShowCorrect = CB1->isChecked();
+    canvas.drawImage(0, 0, renderBoard(board_, PBox1->width(), PBox1->height()));
+}
+
+void Tfquimbel::PBox1Paint()
+{
+    PBox1->repaint();
+    congratulateWhenSolved();
+}
+
+void Tfquimbel::congratulateWhenSolved()
+{
+    if (!BoardSolved(board_) || congratulation_ || congratulationQueued_)
+        return;
+    // Qt opens no modal box from inside a drawing: the box follows once the
+    // frame is on screen.
+    congratulationQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        congratulationQueued_ = false;
+        if (congratulation_ || !BoardSolved(board_))
+            return;
+        auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quimbel"),
+                                    QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!"),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("congratulation"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        box->adjustSize();
+        if (const QScreen* screen = this->screen())
+            box->move(screen->availableGeometry().center() - box->rect().center());
+        congratulation_ = box;
+        box->show();
+    });
+}
+
+void Tfquimbel::PBox1MouseDown(Qt::MouseButton, QPoint position)
+{
+    if (const auto cell = cellAt(position.x(), position.y(), PBox1->width(), PBox1->height(),
+                                 board_.BoardSize, board_.CellSize))
+        cycleCell(board_, cell->x, cell->y);
+    PBox1Paint();
+}
+
+void Tfquimbel::D1Click()
+{
+    giveHint(board_, random_);
+    PBox1Paint();
+}
+
+void Tfquimbel::CloseClick()
+{
+    close();
+}
+
+}  // namespace quimbel

@@ -1,0 +1,85 @@
+// The main window Tfquimbel: its controls, the one board and the event handlers.
+#pragma once
+
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include "game/board.h"
+#include "game/random.h"
+#include "puzzles/catalogue.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPainter;
+class QTextEdit;
+class QPushButton;
+
+namespace quimbel {
+
+class TPaintBox;
+class TSpinEdit;
+
+class Tfquimbel : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Tfquimbel(QWidget* parent = nullptr);
+    ~Tfquimbel() override;
+
+    const Board& board() const { return board_; }
+    // The congratulation box while it is open.
+    QMessageBox* congratulation() const { return congratulation_; }
+
+    // The lines of the rules text, as the player reads them.
+    static const QStringList& rulesText();
+
+    // Handlers, named after their control and event.
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    void Button1Click();
+    void SpinEdit1Change();
+    void PBox1Paint();
+    void PBox1MouseDown(Qt::MouseButton button, QPoint position);
+    void D1Click();
+    void CloseClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createControls();
+    void createMenu();
+    void drawBoard(QPainter& canvas);
+    void congratulateWhenSolved();
+
+    Board board_;
+    RandomSource random_;
+    quimbel::Catalogue Catalogue;  // the copy of ListBox1's lines that dealing reads
+    bool activated_ = false;
+    bool congratulationQueued_ = false;
+    QPointer<QMessageBox> congratulation_;
+
+    QWidget* Panel2 = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel3 = nullptr;
+    TPaintBox* PBox1 = nullptr;
+    QLabel* Label1 = nullptr;
+    TSpinEdit* SpinEdit1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QTextEdit* Memo1 = nullptr;
+    QPushButton* D1 = nullptr;
+    QCheckBox* CB1 = nullptr;
+    QListWidget* ListBox1 = nullptr;
+    QMenuBar* MM1 = nullptr;
+    QMenu* M2 = nullptr;
+    QAction* M1 = nullptr;
+    QAction* M3 = nullptr;
+};
+
+}  // namespace quimbel
