@@ -1,0 +1,342 @@
+// Cycling a cell, the hint and the completion test on small hand-made boards.
+#include "game/board.h"
+#include "game/play.h"
+#include "game/random.h"
+
+#include <QtTest>
+
+#include <utility>
+#include <vector>
+
+using namespace quimbel;
+
+namespace {
+
+using Cell = std::pair<int, int>;
+
+// Marks an edit that puts a digit other than the solution's into the cell.
+constexpr int WrongDigit = -1;
+
+bool sameBoard(const Board& a, const Board& b)
+{
+    return a.BoardSize == b.BoardSize && a.Solution == b.Solution && a.Givens == b.Givens
+        && a.Entries == b.Entries && a.WallRight == b.WallRight && a.WallBelow == b.WallBelow
+        && a.LastPuzzle == b.LastPuzzle && a.Busy == b.Busy && a.ShowCorrect == b.ShowCorrect
+        && a.CellSize == b.CellSize && a.DigitSize == b.DigitSize;
+}
+
+// A solved board of size n with two givens, (1, 1) and (n, 2); the digits need
+// not keep the puzzle's rules for these actions.
+Board solvedBoard(int n)
+{
+    Board board;
+    board.BoardSize = n;
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            board.Solution[x][y] = board.Entries[x][y] = 1 + (3 * x + y) % MaxDigit(n);
+    board.Givens[1][1] = board.Entries[1][1];
+    board.Givens[n][2] = board.Entries[n][2];
+    return board;
+}
+
+// solutionless holds (x, y) pairs whose solution digit becomes 0; edits holds
+// (x, y, value) triples written into Entries afterwards.
+Board editedBoard(int n, const QList<int>& solutionless, const QList<int>& edits)
+{
+    Board board = solvedBoard(n);
+    for (qsizetype i = 0; i + 1 < solutionless.size(); i += 2)
+        board.Solution[solutionless[i]][solutionless[i + 1]] = 0;
+    for (qsizetype i = 0; i + 2 < edits.size(); i += 3) {
+        const int x = edits[i], y = edits[i + 1];
+        board.Entries[x][y] = edits[i + 2] == WrongDigit
+            ? board.Solution[x][y] % MaxDigit(n) + 1 : edits[i + 2];
+    }
+    return board;
+}
+
+QList<int> everyCellEmptied(int n)
+{
+    QList<int> edits;
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            edits << x << y << 0;
+    return edits;
+}
+
+QList<int> everyCell(int n)
+{
+    QList<int> cells;
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            cells << x << y;
+    return cells;
+}
+
+bool needsFilling(const Board& board, int x, int y)
+{
+    return board.Solution[x][y] > 0 && board.Entries[x][y] != board.Solution[x][y];
+}
+
+std::vector<Cell> cellsToFill(const Board& board)
+{
+    std::vector<Cell> cells;
+    for (int x = 1; x <= board.BoardSize; ++x)
+        for (int y = 1; y <= board.BoardSize; ++y)
+            if (needsFilling(board, x, y))
+                cells.emplace_back(x, y);
+    return cells;
+}
+
+// Every position of the whole grid, borders included, where Entries differ.
+std::vector<Cell> changedEntries(const Board& before, const Board& after)
+{
+    std::vector<Cell> cells;
+    for (int x = 0; x < GridDim; ++x)
+        for (int y = 0; y < GridDim; ++y)
+            if (before.Entries[x][y] != after.Entries[x][y])
+                cells.emplace_back(x, y);
+    return cells;
+}
+
+// The cell the hint must fill when it draws pairs until one hits a cell to fill;
+// columnFirst = false reads each pair the other way round.
+Cell firstDrawnCellToFill(const Board& board, RandomSource random, bool columnFirst)
+{
+    for (;;) {
+        const int a = randomBelow(random, board.BoardSize) + 1;
+        const int b = randomBelow(random, board.BoardSize) + 1;
+        const Cell cell = columnFirst ? Cell(a, b) : Cell(b, a);
+        if (needsFilling(board, cell.first, cell.second))
+            return cell;
+    }
+}
+
+}  // namespace
+
+class PlayTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cyclingRunsUpToMaxDigitAndBackToEmpty_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("start");
+        QTest::addColumn<QList<int>>("sequence");
+        QTest::newRow("5 from empty") << 5 << 0 << QList<int>{1, 2, 3, 4, 0};
+        QTest::newRow("6 from empty") << 6 << 0 << QList<int>{1, 2, 3, 4, 0};
+        QTest::newRow("7 from empty") << 7 << 0 << QList<int>{1, 2, 3, 4, 5, 0};
+        QTest::newRow("8 from empty") << 8 << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 0};
+        QTest::newRow("7 from 4, twice round") << 7 << 4 << QList<int>{5, 0, 1, 2, 3, 4, 5, 0};
+        QTest::newRow("6 from the largest") << 6 << 4 << QList<int>{0, 1};
+    }
+
+    void cyclingRunsUpToMaxDigitAndBackToEmpty()
+    {
+        QFETCH(int, size);
+        QFETCH(int, start);
+        QFETCH(QList<int>, sequence);
+        // A cell off the diagonal, so that exchanging column and row shows.
+        const int x = size, y = size - 1;
+        Board board = editedBoard(size, {}, {x, y, start});
+        Board expected = board;
+        for (const int digit : sequence) {
+            cycleCell(board, x, y);
+            expected.Entries[x][y] = digit;
+            QVERIFY2(sameBoard(board, expected), qPrintable(QString("expected %1").arg(digit)));
+        }
+    }
+
+    void clickingAGivenChangesNothing_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("5, top left") << 5 << 1 << 1;
+        QTest::newRow("8, right edge") << 8 << 8 << 2;
+    }
+
+    void clickingAGivenChangesNothing()
+    {
+        QFETCH(int, size);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        Board board = solvedBoard(size);
+        QVERIFY(board.Givens[x][y] != 0);
+        // An entry that differs from the given must not be moved either.
+        board.Entries[x][y] = 0;
+        const Board before = board;
+        for (int click = 0; click <= MaxDigit(size); ++click)
+            cycleCell(board, x, y);
+        QVERIFY(sameBoard(board, before));
+    }
+
+    void clicksOffTheBoardAreIgnored_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::newRow("column 0") << 6 << 0 << 3;
+        QTest::newRow("row 0") << 6 << 3 << 0;
+        QTest::newRow("column N+1") << 6 << 7 << 3;
+        QTest::newRow("row N+1") << 6 << 3 << 7;
+        QTest::newRow("inside the grid, beyond the board") << 5 << 10 << 10;
+        QTest::newRow("negative") << 7 << -1 << 2;
+        QTest::newRow("past the grid") << 8 << 11 << 1;
+        QTest::newRow("largest int") << 8 << 2147483647 << 2147483647;
+        QTest::newRow("smallest int") << 8 << (-2147483647 - 1) << 1;
+        QTest::newRow("no board dealt") << 0 << 1 << 1;
+    }
+
+    void clicksOffTheBoardAreIgnored()
+    {
+        QFETCH(int, size);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        Board board = editedBoard(size == 0 ? 5 : size, {}, everyCellEmptied(size == 0 ? 5 : size));
+        board.BoardSize = size;
+        const Board before = board;
+        cycleCell(board, x, y);
+        QVERIFY(sameBoard(board, before));
+    }
+
+    void hintNeedsTwoCellsToFill_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("solutionless");
+        QTest::addColumn<QList<int>>("edits");
+        QTest::newRow("solved") << 6 << QList<int>{} << QList<int>{};
+        QTest::newRow("one empty") << 7 << QList<int>{} << QList<int>{2, 5, 0};
+        QTest::newRow("one wrong") << 8 << QList<int>{} << QList<int>{8, 1, WrongDigit};
+        QTest::newRow("one empty, the others lack a solution digit")
+            << 5 << QList<int>{1, 3, 2, 3, 5, 5} << QList<int>{4, 4, 0, 1, 3, 2, 2, 3, 0};
+    }
+
+    void hintNeedsTwoCellsToFill()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<int>, solutionless);
+        QFETCH(QList<int>, edits);
+        Board board = editedBoard(size, solutionless, edits);
+        const Board before = board;
+        for (unsigned seed = 1; seed <= 5; ++seed) {
+            RandomSource random(seed);
+            QVERIFY(!giveHint(board, random));
+            QVERIFY(sameBoard(board, before));
+        }
+    }
+
+    void hintFillsExactlyOneCellToFill_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("solutionless");
+        QTest::addColumn<QList<int>>("edits");
+        QTest::newRow("two empty") << 5 << QList<int>{} << QList<int>{2, 4, 0, 5, 5, 0};
+        QTest::newRow("two wrong") << 6 << QList<int>{} << QList<int>{1, 6, WrongDigit, 6, 1, WrongDigit};
+        QTest::newRow("empty and wrong")
+            << 7 << QList<int>{} << QList<int>{3, 3, 0, 7, 7, WrongDigit, 1, 7, 0, 4, 2, WrongDigit};
+        QTest::newRow("all open cells empty") << 8 << QList<int>{} << everyCellEmptied(8);
+        QTest::newRow("solutionless cells holding digits are not filled")
+            << 6 << QList<int>{2, 2, 3, 3, 4, 4} << QList<int>{2, 2, 3, 3, 3, 1, 5, 1, 0, 1, 5, 0};
+    }
+
+    void hintFillsExactlyOneCellToFill()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<int>, solutionless);
+        QFETCH(QList<int>, edits);
+        const Board before = editedBoard(size, solutionless, edits);
+        const std::vector<Cell> toFill = cellsToFill(before);
+        QVERIFY(toFill.size() >= 2);
+        for (unsigned seed = 1; seed <= 25; ++seed) {
+            Board board = before;
+            RandomSource random(seed);
+            QVERIFY(giveHint(board, random));
+            const std::vector<Cell> changed = changedEntries(before, board);
+            QCOMPARE(changed.size(), std::size_t(1));
+            const auto [x, y] = changed.front();
+            QVERIFY(std::find(toFill.begin(), toFill.end(), changed.front()) != toFill.end());
+            QCOMPARE(board.Entries[x][y], board.Solution[x][y]);
+            board.Entries = before.Entries;
+            QVERIFY(sameBoard(board, before));
+        }
+    }
+
+    void hintDrawsTheColumnFirst()
+    {
+        const Board before = editedBoard(6, {}, {1, 2, 0, 2, 5, WrongDigit, 6, 3, 0, 4, 1, 0});
+        int seedsWhereTheOrderMatters = 0;
+        for (unsigned seed = 1; seed <= 40; ++seed) {
+            const Cell expected = firstDrawnCellToFill(before, RandomSource(seed), true);
+            if (expected != firstDrawnCellToFill(before, RandomSource(seed), false))
+                ++seedsWhereTheOrderMatters;
+            for (int run = 0; run < 2; ++run) {
+                Board board = before;
+                RandomSource random(seed);
+                QVERIFY(giveHint(board, random));
+                const std::vector<Cell> changed = changedEntries(before, board);
+                QCOMPARE(changed.size(), std::size_t(1));
+                QCOMPARE(changed.front(), expected);
+            }
+        }
+        // Without such seeds the check above could not tell the orders apart.
+        QVERIFY(seedsWhereTheOrderMatters > 0);
+    }
+
+    void hintsStopWithOneCellLeft_data()
+    {
+        QTest::addColumn<int>("size");
+        for (int n = 5; n <= 8; ++n)
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+
+    void hintsStopWithOneCellLeft()
+    {
+        QFETCH(int, size);
+        Board board = solvedBoard(size);
+        board.Entries = board.Givens;
+        const Board start = board;
+        const std::size_t open = cellsToFill(board).size();
+        QCOMPARE(open, std::size_t(size * size - 2));
+        RandomSource random(7);
+        for (std::size_t hint = 1; hint < open; ++hint)
+            QVERIFY(giveHint(board, random));
+        QCOMPARE(cellsToFill(board).size(), std::size_t(1));
+        const Board oneLeft = board;
+        QVERIFY(!giveHint(board, random));
+        QVERIFY(sameBoard(board, oneLeft));
+        QVERIFY(!BoardSolved(board));
+        QVERIFY(board.Givens == start.Givens);
+    }
+
+    void solved_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QList<int>>("solutionless");
+        QTest::addColumn<QList<int>>("edits");
+        QTest::addColumn<bool>("solved");
+        QTest::newRow("5 solved") << 5 << QList<int>{} << QList<int>{} << true;
+        QTest::newRow("8 solved") << 8 << QList<int>{} << QList<int>{} << true;
+        QTest::newRow("full, one digit wrong") << 7 << QList<int>{} << QList<int>{3, 4, WrongDigit} << false;
+        QTest::newRow("wrong in the last cell") << 6 << QList<int>{} << QList<int>{6, 6, WrongDigit} << false;
+        QTest::newRow("one cell empty") << 6 << QList<int>{} << QList<int>{1, 6, 0} << false;
+        QTest::newRow("empty board") << 6 << QList<int>{} << everyCellEmptied(6) << false;
+        QTest::newRow("a cell with solution digit 0, left empty")
+            << 5 << QList<int>{2, 2} << QList<int>{2, 2, 0} << false;
+        QTest::newRow("no solution and no entries") << 6 << everyCell(6) << everyCellEmptied(6) << false;
+        QTest::newRow("cells beyond the board do not count")
+            << 5 << QList<int>{} << QList<int>{6, 1, 3, 1, 6, 2, 0, 0, 1, 10, 10, 4} << true;
+    }
+
+    void solved()
+    {
+        QFETCH(int, size);
+        QFETCH(QList<int>, solutionless);
+        QFETCH(QList<int>, edits);
+        QFETCH(bool, solved);
+        const Board board = editedBoard(size, solutionless, edits);
+        QCOMPARE(BoardSolved(board), solved);
+    }
+};
+
+QTEST_APPLESS_MAIN(PlayTest)
+#include "play_test.moc"

@@ -1,0 +1,74 @@
+// Shared helpers of the puzzle tests: printed blocks, boards drawn as pictures, seeds, rule checks.
+#pragma once
+
+#include "game/board.h"
+#include "game/random.h"
+#include "puzzles/catalogue.h"
+
+#include <QList>
+#include <QMetaType>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+#include <vector>
+
+namespace quimbel::testing {
+
+using Cell = std::pair<int, int>;  // (column, row)
+
+// The whole 5 x 5 section, and three blocks from header to last given, line for line.
+Catalogue printedSection5();
+Catalogue printedBlock6_21();
+Catalogue printedBlock7_20();
+Catalogue printedBlock8_6();
+
+// A board drawn as a picture: one letter per cell names its region (walls lie
+// between different letters), digit rows give the solution, and givens holds
+// (column, row, digit) triples written into Entries.
+Board boardFromPicture(const QStringList& regions, const QStringList& solution,
+                       const QList<int>& givens);
+
+// The 5 x 5 puzzle as its table shows it, before the givens snapshot.
+Board pictured5x5();
+
+// The first difference between two boards, every grid position and value
+// compared; empty when they are the same.
+QString boardDifference(const Board& actual, const Board& expected);
+// The same for the five grids and the size alone.
+QString gridDifference(const Board& actual, const Board& expected);
+
+struct Orientation {
+    bool transpose;
+    bool flipRows;
+    bool flipColumns;
+};
+QList<Orientation> allOrientations();
+QString describe(Orientation orientation);
+
+// A generator whose draws make dealPuzzle, in a section of count puzzles after
+// lastPuzzle, pick the given orientation and, unless wanted is 0, puzzle wanted.
+RandomSource randomFor(Orientation orientation, int count, int lastPuzzle, int wanted = 0);
+
+// Applies the transforms of an orientation in dealing order, then the snapshot.
+Board oriented(Board board, Orientation orientation);
+
+// The lines of block [n-k, header first, up to the line before the next "[".
+Catalogue blockLines(const Catalogue& catalogue, int n, int k);
+// A one-puzzle section "#n" holding block (renumbered as [n-1).
+Catalogue oneBlockCatalogue(const Catalogue& block, int n);
+// Every block header in the catalogue as (size, number).
+std::vector<std::pair<int, int>> blocksIn(const Catalogue& catalogue);
+
+// Regions as lists of cells, found by walking between cells that no wall separates.
+std::vector<std::vector<Cell>> regionsOf(const Board& board);
+
+// The first way in which a dealt board breaks the puzzle rules or the state a
+// deal leaves (regions hold 1..n, distance rule, no border wall, nothing outside
+// the board, Entries == Givens, givens equal the solution); empty when none.
+QString dealtBoardFault(const Board& board);
+
+}  // namespace quimbel::testing
+
+Q_DECLARE_METATYPE(quimbel::Catalogue)
+Q_DECLARE_METATYPE(quimbel::testing::Orientation)
