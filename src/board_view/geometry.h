@@ -22,11 +22,12 @@ struct Cell {
 // CellSize / 2.2, rounded to the nearest integer.
 std::int32_t digitSizeFor(std::int32_t cellSize);
 
-// The layout of an n x n grid in a width x height paint area.
+// The layout of an n x n grid in a width x height paint area; all 0 when n <= 0.
 Layout computeLayout(std::int32_t width, std::int32_t height, std::int32_t n);
 
 // The cell under point (px, py), using the cell size of the last drawing and the
-// origin computed again from the paint area; none outside the n x n squares.
+// origin computed again from the paint area; none outside the n x n squares,
+// and none when n is outside 1..MaxBoardSize or no cell size is known yet.
 std::optional<Cell> cellAt(std::int32_t px, std::int32_t py, std::int32_t width,
                            std::int32_t height, std::int32_t n, std::int32_t cellSize);
 

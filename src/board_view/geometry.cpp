@@ -1,0 +1,59 @@
+// Layout of the grid in the paint area and the point-to-cell mapping.
+#include "board_view/geometry.h"
+
+#include <cmath>
+
+#include "game/board.h"
+
+namespace quimbel {
+
+namespace {
+
+// Rounds toward minus infinity; C++ division would put points just left of
+// or above the grid into the first column or row.
+std::int64_t floorDiv(std::int64_t a, std::int64_t b)
+{
+    const std::int64_t q = a / b;
+    return (a % b != 0 && a < 0) ? q - 1 : q;
+}
+
+}  // namespace
+
+std::int32_t digitSizeFor(std::int32_t cellSize)
+{
+    // cellSize / 2.2 is never a half, so the rounding rule for ties does not matter.
+    return static_cast<std::int32_t>(std::lround(cellSize / 2.2));
+}
+
+Layout computeLayout(std::int32_t width, std::int32_t height, std::int32_t n)
+{
+    Layout layout;
+    if (n <= 0)
+        return layout;
+    // 64-bit so that absurd paint areas cannot overflow.
+    const std::int64_t w = width, h = height;
+    std::int64_t cell = (h - 60) / n;
+    if ((w - 60) / n < cell)
+        cell = (w - 60) / n;
+    layout.CellSize = static_cast<std::int32_t>(cell);
+    layout.DigitSize = digitSizeFor(layout.CellSize);
+    layout.OriginX = static_cast<std::int32_t>((w - n * cell) / 2);
+    layout.OriginY = static_cast<std::int32_t>((h - n * cell) / 2 - 5);
+    return layout;
+}
+
+std::optional<Cell> cellAt(std::int32_t px, std::int32_t py, std::int32_t width,
+                           std::int32_t height, std::int32_t n, std::int32_t cellSize)
+{
+    // Beyond MaxBoardSize the caller would index past the board's grids.
+    if (n <= 0 || n > MaxBoardSize || cellSize <= 0)
+        return std::nullopt;
+    const Layout layout = computeLayout(width, height, n);
+    const std::int64_t x = floorDiv(std::int64_t{px} - layout.OriginX, cellSize) + 1;
+    const std::int64_t y = floorDiv(std::int64_t{py} - layout.OriginY, cellSize) + 1;
+    if (x < 1 || x > n || y < 1 || y > n)
+        return std::nullopt;
+    return Cell{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};
+}
+
+}  // namespace quimbel
