@@ -1,0 +1,381 @@
+// The strict catalogue reader.
+#include "catalogue_reader.h"
+
+#include <array>
+
+namespace quimbel::tools {
+
+namespace {
+
+constexpr std::size_t QuotedLength = 24;
+
+std::string describeChar(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte >= 0x20 && byte < 0x7f) {
+        std::string text = "'";
+        text += c;
+        return text + "'";
+    }
+    static const char hex[] = "0123456789abcdef";
+    std::string text = "byte 0x";
+    text += hex[byte >> 4];
+    text += hex[byte & 15];
+    return text;
+}
+
+// Decimal without sign or leading zero, small enough never to overflow.
+bool parseNumber(std::string_view text, int& value)
+{
+    if (text.empty() || text.size() > 6 || (text.size() > 1 && text[0] == '0'))
+        return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        value = value * 10 + (c - '0');
+    }
+    return true;
+}
+
+bool startsWith(std::string_view line, char c) { return !line.empty() && line[0] == c; }
+
+class Reader {
+public:
+    explicit Reader(std::string_view text) { splitIntoLines(text); }
+
+    ParsedCatalogue read()
+    {
+        result_.lineCount = static_cast<int>(lines_.size());
+        if (lines_.empty()) {
+            fault(0, "the file is empty");
+            return result_;
+        }
+        if (carriageReturns_ > 0)
+            fault(firstCarriageReturn_, "the line ends in a carriage return; lines must end in LF only ("
+                                            + std::to_string(carriageReturns_) + " lines do)");
+        if (missingFinalBreak_)
+            fault(lines_.size() - 1, "the last line has no line break at its end");
+        std::size_t i = 0;
+        while (i < lines_.size() && !full()) {
+            if (startsWith(lines_[i], '#')) {
+                i = readSection(i);
+            } else {
+                fault(i, "expected a section header such as \"#6\", found " + quoteLine(lines_[i]));
+                while (i < lines_.size() && !startsWith(lines_[i], '#'))
+                    ++i;
+            }
+        }
+        for (int size = FirstSectionSize; size <= LastSectionSize; ++size)
+            if (!seen_[size])
+                fault(lines_.size(), "the section \"#" + std::to_string(size) + "\" is missing");
+        return result_;
+    }
+
+private:
+    void splitIntoLines(std::string_view text)
+    {
+        std::size_t start = 0;
+        while (start < text.size()) {
+            std::size_t end = text.find('\n', start);
+            const bool last = end == std::string_view::npos;
+            if (last) {
+                end = text.size();
+                missingFinalBreak_ = true;
+            }
+            std::string_view line = text.substr(start, end - start);
+            // Reading goes on without the carriage return; the fault is reported once.
+            if (!line.empty() && line.back() == '\r') {
+                line.remove_suffix(1);
+                if (carriageReturns_++ == 0)
+                    firstCarriageReturn_ = lines_.size();
+            }
+            lines_.push_back(line);
+            if (last)
+                break;
+            start = end + 1;
+        }
+    }
+
+    bool full() const { return result_.faults.size() >= MaxReportedFaults; }
+
+    // index is 0-based; messages use 1-based line numbers.
+    void fault(std::size_t index, std::string text)
+    {
+        if (full())
+            return;
+        result_.faults.push_back({static_cast<int>(index) + 1, std::move(text)});
+        if (full())
+            result_.faults.push_back({static_cast<int>(index) + 1, "too many faults; reading stops here"});
+    }
+
+    std::size_t skipToSectionEnd(std::size_t i)
+    {
+        while (i < lines_.size() && !startsWith(lines_[i], '#')) {
+            if (lines_[i] == "[")
+                return i + 1;
+            ++i;
+        }
+        return i;
+    }
+
+    std::size_t readSection(std::size_t i)
+    {
+        const std::string_view header = lines_[i];
+        int size = 0;
+        if (!parseNumber(header.substr(1), size)) {
+            fault(i, "section header " + quoteLine(header) + " needs a size in decimal digits, like \"#6\"");
+            return skipToSectionEnd(i + 1);
+        }
+        if (size < FirstSectionSize || size > LastSectionSize) {
+            fault(i, "section size " + std::to_string(size) + " is not one of 5, 6, 7, 8");
+            return skipToSectionEnd(i + 1);
+        }
+        if (seen_[size]) {
+            fault(i, "the section \"#" + std::to_string(size) + "\" appears twice");
+        } else if (size < lastSize_) {
+            fault(i, "the section \"#" + std::to_string(size) + "\" comes after \"#"
+                         + std::to_string(lastSize_) + "\"; sections go 5, 6, 7, 8");
+        }
+        seen_[size] = true;
+        lastSize_ = size;
+
+        ParsedSection section;
+        section.size = size;
+        section.headerLine = static_cast<int>(i) + 1;
+        const std::string name = "\"#" + std::to_string(size) + "\"";
+        std::size_t j = i + 1;
+        int count = -1;
+        if (j >= lines_.size() || startsWith(lines_[j], '[') || startsWith(lines_[j], '#')) {
+            fault(j, "the section " + name + " has no count line");
+        } else {
+            section.countLine = static_cast<int>(j) + 1;
+            if (!parseNumber(lines_[j], count)) {
+                fault(j, "count line " + quoteLine(lines_[j]) + " is not a number");
+                count = -1;
+            }
+            ++j;
+        }
+
+        int expected = count;
+        bool ended = false;
+        while (j < lines_.size() && !full()) {
+            const std::string_view line = lines_[j];
+            if (line == "[") {
+                ended = true;
+                ++j;
+                break;
+            }
+            if (startsWith(line, '#'))
+                break;
+            if (startsWith(line, '[')) {
+                j = readBlock(section, j, expected);
+                ++section.blockCount;
+                continue;
+            }
+            fault(j, "expected a block header such as \"[" + std::to_string(size)
+                         + "-1\" or the section end \"[\", found " + quoteLine(line));
+            ++j;
+            while (j < lines_.size() && !startsWith(lines_[j], '[') && !startsWith(lines_[j], '#'))
+                ++j;
+        }
+        if (!ended)
+            fault(j, "the section " + name + " has no end line \"[\"");
+        if (count >= 0 && section.blockCount != count)
+            fault(static_cast<std::size_t>(section.countLine - 1),
+                  "the count line says " + std::to_string(count) + ", but the section holds "
+                      + std::to_string(section.blockCount)
+                      + (section.blockCount == 1 ? " block" : " blocks"));
+        result_.sections.push_back(std::move(section));
+        return j;
+    }
+
+    // Reads the block whose header is line i; returns the index of the line after it.
+    std::size_t readBlock(ParsedSection& section, std::size_t i, int& expected)
+    {
+        const int n = section.size;
+        const std::string_view header = lines_[i];
+        std::size_t end = i + 1;
+        while (end < lines_.size() && !startsWith(lines_[end], '[') && !startsWith(lines_[end], '#'))
+            ++end;
+
+        const std::size_t dash = header.find('-');
+        int headerSize = 0;
+        int number = 0;
+        if (dash == std::string_view::npos || !parseNumber(header.substr(1, dash - 1), headerSize)
+            || !parseNumber(header.substr(dash + 1), number) || number == 0) {
+            fault(i, "block header " + quoteLine(header) + " must read \"[" + std::to_string(n)
+                         + "-k\" with k a number from 1 up");
+            expected = -1;
+            return end;
+        }
+        const std::string name = "[" + std::to_string(headerSize) + "-" + std::to_string(number);
+        const std::string where = name + ": ";
+        bool good = true;
+        if (headerSize != n) {
+            fault(i, where + "the block lies in the section \"#" + std::to_string(n) + "\"");
+            good = false;
+        }
+        if (expected >= 0 && number != expected) {
+            fault(i, where + "out of order; blocks go down from the count to 1, and \"["
+                         + std::to_string(n) + "-" + std::to_string(expected) + "\" was due here");
+            good = false;
+        }
+        expected = number - 1;
+
+        ParsedBlock block;
+        block.header = name;
+        block.headerLine = static_cast<int>(i) + 1;
+        block.puzzle.size = n;
+        block.puzzle.number = number;
+        const std::size_t bodyLines = end - i - 1;
+        const std::size_t needed = 3 * static_cast<std::size_t>(n);
+        for (std::size_t k = 0; k < bodyLines; ++k) {
+            const std::size_t at = i + 1 + k;
+            if (lines_[at].empty()) {
+                fault(at, where + "an empty line inside the block");
+                good = false;
+                continue;
+            }
+            const int index = static_cast<int>(k % n);
+            if (k < static_cast<std::size_t>(n))
+                good &= readWallLine(at, where, "vertical", "row", index, n,
+                                     [&](int wall) { block.puzzle.wallRight[index][wall] = true; });
+            else if (k < 2 * static_cast<std::size_t>(n))
+                good &= readWallLine(at, where, "horizontal", "column", index, n,
+                                     [&](int wall) { block.puzzle.wallBelow[index][wall] = true; });
+            else if (k < needed)
+                good &= readSolutionRow(at, where, index, n, block.puzzle);
+            else
+                good &= readGiven(at, where, n, block.puzzle);
+        }
+        if (bodyLines < needed) {
+            fault(end, where + "the block ends after " + std::to_string(bodyLines)
+                           + " lines, but it needs " + std::to_string(n) + " vertical-wall lines, "
+                           + std::to_string(n) + " horizontal-wall lines and " + std::to_string(n)
+                           + " solution rows");
+            good = false;
+        }
+        if (good)
+            section.blocks.push_back(std::move(block));
+        return end;
+    }
+
+    template <typename SetWall>
+    bool readWallLine(std::size_t at, const std::string& where, const char* kind, const char* unit,
+                      int index, int n, SetWall setWall)
+    {
+        const std::string_view line = lines_[at];
+        const std::string what = std::string(kind) + "-wall line of " + unit + " "
+                                 + std::to_string(index + 1);
+        int previous = 0;
+        for (char c : line) {
+            if (c < '0' || c > '9') {
+                fault(at, where + "the " + what + " holds " + describeChar(c) + ", not a digit");
+                return false;
+            }
+            const int wall = c - '0';
+            if (wall == 0 || wall == n) {
+                fault(at, where + "the " + what + " puts a wall on the border (" + c + ")");
+                return false;
+            }
+            if (wall > n) {
+                fault(at, where + "the " + what + " names " + c + ", outside the board");
+                return false;
+            }
+            if (wall <= previous) {
+                fault(at, where + "the " + what + " " + quoteLine(line)
+                              + " is not in ascending order without repeats");
+                return false;
+            }
+            previous = wall;
+            setWall(wall - 1);
+        }
+        return true;
+    }
+
+    bool readSolutionRow(std::size_t at, const std::string& where, int row, int n, Puzzle& puzzle)
+    {
+        const std::string_view line = lines_[at];
+        const std::string what = "solution row " + std::to_string(row + 1);
+        for (char c : line) {
+            if (c < '1' || c > '9') {
+                fault(at, where + what + " holds " + describeChar(c) + ", not a digit 1 to 9");
+                return false;
+            }
+        }
+        if (line.size() != static_cast<std::size_t>(n)) {
+            fault(at, where + what + " has " + std::to_string(line.size()) + " digits instead of "
+                          + std::to_string(n));
+            return false;
+        }
+        for (int column = 0; column < n; ++column)
+            puzzle.solution[row][column] = static_cast<std::uint8_t>(line[column] - '0');
+        return true;
+    }
+
+    bool readGiven(std::size_t at, const std::string& where, int n, Puzzle& puzzle)
+    {
+        const std::string_view line = lines_[at];
+        const std::string what = "given " + quoteLine(line);
+        if (line.size() != 4) {
+            fault(at, where + what + " must have 4 characters, like \"34=3\"");
+            return false;
+        }
+        for (int k : {0, 1}) {
+            const char c = line[k];
+            if (c < '1' || c > '0' + n) {
+                fault(at, where + what + " names " + (k == 0 ? "column " : "row ") + describeChar(c)
+                              + ", not a digit 1 to " + std::to_string(n));
+                return false;
+            }
+        }
+        if (line[2] != '=') {
+            fault(at, where + what + " needs '=' as its third character");
+            return false;
+        }
+        if (line[3] < '1' || line[3] > '9') {
+            fault(at, where + what + " gives " + describeChar(line[3]) + ", not a digit 1 to 9");
+            return false;
+        }
+        puzzle.givens.push_back({line[0] - '1', line[1] - '1', line[3] - '0'});
+        return true;
+    }
+
+    std::vector<std::string_view> lines_;
+    bool missingFinalBreak_ = false;
+    std::size_t carriageReturns_ = 0;
+    std::size_t firstCarriageReturn_ = 0;
+    std::array<bool, LastSectionSize + 1> seen_{};
+    int lastSize_ = 0;
+    ParsedCatalogue result_;
+};
+
+}  // namespace
+
+std::string quoteLine(std::string_view line)
+{
+    if (line.empty())
+        return "an empty line";
+    std::string text = "\"";
+    for (std::size_t i = 0; i < line.size() && i < QuotedLength; ++i) {
+        const char c = line[i];
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte < 0x7f && c != '"' && c != '\\') {
+            text += c;
+        } else {
+            static const char hex[] = "0123456789abcdef";
+            text += "\\x";
+            text += hex[byte >> 4];
+            text += hex[byte & 15];
+        }
+    }
+    text += '"';
+    if (line.size() > QuotedLength)
+        text += " (" + std::to_string(line.size()) + " characters)";
+    return text;
+}
+
+ParsedCatalogue readCatalogue(std::string_view text) { return Reader(text).read(); }
+
+}  // namespace quimbel::tools

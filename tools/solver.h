@@ -1,0 +1,60 @@
+// Candidate-mask solver: placing digits, elementary deduction, counting and random filling.
+#pragma once
+
+#include "pick.h"
+#include "puzzle.h"
+#include "regions.h"
+
+#include <vector>
+
+namespace quimbel::tools {
+
+// Bit d set: digit d is still possible.
+using Candidates = std::uint16_t;
+
+struct SolverState {
+    std::array<Candidates, MaxCells> candidates{};
+    std::array<std::uint8_t, MaxCells> value{};       // 0 = open
+    std::array<Candidates, MaxCells> placedInRegion{}; // by region
+    int open = 0;
+};
+
+struct Deduction {
+    bool contradiction = false;  // the givens clash with one another
+    int open = 0;                // cells that deduction could not fill
+    SolverState state;
+    bool solved() const { return !contradiction && open == 0; }
+};
+
+class Solver {
+public:
+    // Every region must have at most 9 cells, so that its digits fit a mask.
+    explicit Solver(const Regions& regions);
+
+    // All cells open, each with the digits 1..n of its region.
+    SolverState emptyState() const;
+    // Puts digit into cell and strikes it from the region and from the cells it forbids
+    // in its row and column; false on a contradiction.
+    bool place(SolverState& state, int cell, int digit) const;
+    // Naked singles and hidden singles in regions until nothing changes; false on a contradiction.
+    bool propagate(SolverState& state) const;
+    // Places the givens and propagates; false if they clash.
+    bool placeGivens(SolverState& state, const std::vector<Given>& givens) const;
+
+    Deduction deduce(const std::vector<Given>& givens) const;
+    // Number of solutions, counted up to limit.
+    int countSolutions(const std::vector<Given>& givens, int limit) const;
+    // Completes state with random choices; gives up when the node budget runs out.
+    bool fillRandomly(SolverState& state, RandomSource& random, long& nodeBudget) const;
+
+    const Regions& regions() const { return regions_; }
+
+private:
+    int countFrom(const SolverState& state, int limit) const;
+    int mostConstrainedCell(const SolverState& state) const;
+
+    const Regions& regions_;
+    int size_;
+};
+
+}  // namespace quimbel::tools
