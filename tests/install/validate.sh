@@ -1,0 +1,22 @@
+#!/bin/sh
+# Runs one desktop validator on an installed file; any remark fails, a missing tool skips.
+tool=$1
+file=$2
+if ! command -v "$tool" >/dev/null 2>&1; then
+  echo "SKIP: $tool is not installed"
+  exit 77
+fi
+case $tool in
+  desktop-file-validate) out=$(desktop-file-validate "$file" 2>&1) ;;
+  appstreamcli) out=$(appstreamcli validate --no-net "$file" 2>&1) ;;
+  *) echo "unknown validator $tool"; exit 2 ;;
+esac
+rc=$?
+printf '%s\n' "$out"
+# appstreamcli closes with a success line; anything before it is a remark.
+remarks=$(printf '%s\n' "$out" | grep -v -e '^$' -e 'Validation was successful')
+if [ "$rc" -ne 0 ] || [ -n "$remarks" ]; then
+  echo "FAIL: $tool on $file"
+  exit 1
+fi
+echo "$tool: $file is valid"
