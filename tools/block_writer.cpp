@@ -9,7 +9,11 @@ std::vector<std::string> blockLines(const Puzzle& puzzle)
 {
     const int n = puzzle.size;
     std::vector<std::string> lines;
-    lines.push_back("[" + std::to_string(n) + "-" + std::to_string(puzzle.number));
+    std::string header(1, '[');
+    header += std::to_string(n);
+    header += '-';
+    header += std::to_string(puzzle.number);
+    lines.push_back(header);
     for (int row = 0; row < n; ++row) {
         std::string line;
         for (int column = 0; column + 1 < n; ++column)

@@ -1,6 +1,8 @@
 // The strict catalogue reader.
 #include "catalogue_reader.h"
 
+#include "wording.h"
+
 #include <array>
 
 namespace quimbel::tools {
@@ -53,7 +55,8 @@ public:
         }
         if (carriageReturns_ > 0)
             fault(firstCarriageReturn_, "the line ends in a carriage return; lines must end in LF only ("
-                                            + std::to_string(carriageReturns_) + " lines do)");
+                                            + counted(static_cast<long long>(carriageReturns_), "line")
+                                            + " in all)");
         if (missingFinalBreak_)
             fault(lines_.size() - 1, "the last line has no line break at its end");
         std::size_t i = 0;
@@ -184,8 +187,7 @@ private:
         if (count >= 0 && section.blockCount != count)
             fault(static_cast<std::size_t>(section.countLine - 1),
                   "the count line says " + std::to_string(count) + ", but the section holds "
-                      + std::to_string(section.blockCount)
-                      + (section.blockCount == 1 ? " block" : " blocks"));
+                      + counted(section.blockCount, "block"));
         result_.sections.push_back(std::move(section));
         return j;
     }
@@ -250,8 +252,8 @@ private:
                 good &= readGiven(at, where, n, block.puzzle);
         }
         if (bodyLines < needed) {
-            fault(end, where + "the block ends after " + std::to_string(bodyLines)
-                           + " lines, but it needs " + std::to_string(n) + " vertical-wall lines, "
+            fault(end, where + "the block ends after "
+                           + counted(static_cast<long long>(bodyLines), "line") + ", but it needs " + std::to_string(n) + " vertical-wall lines, "
                            + std::to_string(n) + " horizontal-wall lines and " + std::to_string(n)
                            + " solution rows");
             good = false;

@@ -6,6 +6,7 @@
 #include "game/board.h"
 #include "orientation.h"
 #include "rules.h"
+#include "wording.h"
 
 #include <algorithm>
 #include <map>
@@ -20,8 +21,7 @@ void checkSection(const ParsedSection& section, Faults& faults, int& puzzles)
     const int wanted = puzzlesInSection(section.size);
     if (section.blockCount != wanted)
         faults.push_back({section.countLine != 0 ? section.countLine : section.headerLine,
-                          "the section " + name + " holds " + std::to_string(section.blockCount)
-                              + (section.blockCount == 1 ? " puzzle" : " puzzles") + "; the catalogue needs " + std::to_string(wanted)});
+                          "the section " + name + " holds " + counted(section.blockCount, "puzzle") + "; the catalogue needs " + std::to_string(wanted)});
 
     std::map<CanonicalForm, const ParsedBlock*> forms;
     int largestDigit = 0;

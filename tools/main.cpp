@@ -6,6 +6,7 @@
 #include "orientation.h"
 #include "regions.h"
 #include "solver.h"
+#include "wording.h"
 
 #include <charconv>
 #include <fstream>
@@ -72,7 +73,7 @@ int check(const std::string& path)
     for (const Fault& fault : report.faults)
         std::cout << formatFault(name, fault) << '\n';
     if (!report.clean()) {
-        std::cout << name << ": " << report.faults.size() << " faults\n";
+        std::cout << name << ": " << counted(static_cast<long long>(report.faults.size()), "fault") << '\n';
         return 1;
     }
     std::cout << name << ": " << report.puzzles << " puzzles, all rules kept\n";

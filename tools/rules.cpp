@@ -4,6 +4,7 @@
 #include "contents.h"
 #include "game/board.h"
 #include "solver.h"
+#include "wording.h"
 
 #include <array>
 #include <string>
@@ -47,7 +48,7 @@ void checkRegions(const ParsedBlock& block, const Regions& regions, Faults& faul
             std::string problem;
             if (digit > cells)
                 problem = " holds " + std::to_string(digit) + " at " + cellName(cell % n, cell / n)
-                          + ", but it has only " + std::to_string(cells) + " cells";
+                          + ", but it has only " + counted(cells, "cell");
             else if (seen[digit])
                 problem = " holds " + std::to_string(digit) + " twice, again at "
                           + cellName(cell % n, cell / n);
@@ -100,8 +101,8 @@ void checkDistances(const ParsedBlock& block, Faults& faults)
                                       where + "two " + std::to_string(digit) + "s in row "
                                           + std::to_string(row + 1) + ", columns "
                                           + std::to_string(a + 1) + " and " + std::to_string(b + 1)
-                                          + ", need at least " + std::to_string(digit)
-                                          + " cells between them"});
+                                          + ", need at least " + counted(digit, "cell")
+                                          + " between them"});
             }
     for (int column = 0; column < n; ++column)
         for (int a = 0; a < n; ++a)
@@ -112,8 +113,8 @@ void checkDistances(const ParsedBlock& block, Faults& faults)
                                       where + "two " + std::to_string(digit) + "s in column "
                                           + std::to_string(column + 1) + ", rows "
                                           + std::to_string(a + 1) + " and " + std::to_string(b + 1)
-                                          + ", need at least " + std::to_string(digit)
-                                          + " cells between them"});
+                                          + ", need at least " + counted(digit, "cell")
+                                          + " between them"});
             }
 }
 
@@ -143,7 +144,8 @@ void checkGivens(const ParsedBlock& block, Faults& faults)
         std::string allowed = std::to_string(range.least);
         if (range.most != range.least)
             allowed += " to " + std::to_string(range.most);
-        faults.push_back({block.headerLine, where + std::to_string(count) + " givens; a puzzle of size "
+        faults.push_back({block.headerLine, where + counted(count, "given")
+                                                + "; a puzzle of size "
                                                 + std::to_string(puzzle.size) + " has " + allowed});
     }
 }
@@ -171,8 +173,8 @@ void checkSolving(const ParsedBlock& block, const Regions& regions, Faults& faul
     const Deduction deduction = solver.deduce(block.puzzle.givens);
     if (!deduction.solved())
         faults.push_back({block.headerLine, where + "elementary deduction leaves "
-                                                + std::to_string(deduction.open)
-                                                + " cells open; the puzzle needs guessing"});
+                                                + counted(deduction.open, "cell")
+                                                + " open; the puzzle needs guessing"});
 }
 
 }  // namespace quimbel::tools

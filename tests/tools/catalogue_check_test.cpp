@@ -1,0 +1,259 @@
+// The catalogue check: each broken catalogue fails with exactly the faults it should.
+#include "check.h"
+#include "puzzles/catalogue.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+using namespace quimbel::tools;
+
+namespace {
+
+QStringList shippedLines()
+{
+    QStringList lines;
+    for (const std::string& line : quimbel::builtInCatalogue())
+        lines << QString::fromStdString(line);
+    return lines;
+}
+
+int lineOf(const QStringList& lines, const QString& anchor)
+{
+    return static_cast<int>(lines.indexOf(anchor)) + 1;
+}
+
+// Edits are "OFFSET-" (delete), "OFFSET=TEXT" (replace) and "OFFSET+TEXT" (insert before),
+// with OFFSET counted from the anchor line; "block=" replaces the anchor's whole block by the
+// following lines. Applied from the bottom up, so offsets refer to the unedited text.
+QStringList applyEdits(QStringList lines, int anchorIndex, const QStringList& edits)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(-?\\d+)([-=+])(.*)$"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    if (!edits.isEmpty() && edits.first() == QLatin1String("block=")) {
+        int end = anchorIndex + 1;
+        while (end < lines.size() && !lines[end].startsWith(QLatin1Char('[')))
+            ++end;
+        lines.remove(anchorIndex, end - anchorIndex);
+        for (qsizetype i = edits.size() - 1; i >= 1; --i)
+            lines.insert(anchorIndex, edits[i]);
+        return lines;
+    }
+    QList<std::tuple<int, QChar, QString>> parsed;
+    for (const QString& edit : edits) {
+        const auto match = pattern.match(edit);
+        if (!match.hasMatch())
+            qFatal("bad edit %s", qPrintable(edit));
+        parsed.append({anchorIndex + match.captured(1).toInt(), match.captured(2)[0], match.captured(3)});
+    }
+    std::sort(parsed.begin(), parsed.end(),
+              [](const auto& a, const auto& b) { return std::get<0>(a) > std::get<0>(b); });
+    for (const auto& [at, kind, text] : parsed) {
+        if (kind == QLatin1Char('-'))
+            lines.removeAt(at);
+        else if (kind == QLatin1Char('='))
+            lines[at] = text;
+        else
+            lines.insert(at, text);
+    }
+    return lines;
+}
+
+// "{12}" is the anchor's line plus 12; "{end}" is one past the last line.
+QString expandLines(QString text, int anchorLine, int lineCount)
+{
+    static const QRegularExpression offset(QStringLiteral("\\{(-?\\d+|end)\\}"));
+    QRegularExpressionMatch match;
+    while ((match = offset.match(text)).hasMatch()) {
+        const QString what = match.captured(1);
+        const int line = what == QLatin1String("end") ? lineCount + 1 : anchorLine + what.toInt();
+        text.replace(match.capturedStart(), match.capturedLength(), QString::number(line));
+    }
+    return text;
+}
+
+QStringList faultsOf(const QByteArray& text)
+{
+    const CheckReport report = checkCatalogueText(std::string_view(text.constData(), text.size()));
+    QStringList faults;
+    for (const Fault& fault : report.faults)
+        faults << QString::fromStdString(formatFault("catalogue.txt", fault));
+    return faults;
+}
+
+}  // namespace
+
+class CatalogueCheckTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void shippedCatalogueIsClean()
+    {
+        const QByteArray text = shippedLines().join(QLatin1Char('\n')).toUtf8() + '\n';
+        const CheckReport report = checkCatalogueText(std::string_view(text.constData(), text.size()));
+        QCOMPARE(faultsOf(text), QStringList());
+        QCOMPARE(report.puzzles, 48);
+    }
+
+    // One edit of the shipped catalogue breaks one rule.
+    void brokenCatalogue_data()
+    {
+        QTest::addColumn<QString>("anchor");
+        QTest::addColumn<QStringList>("edits");
+        QTest::addColumn<QStringList>("expected");
+        const QString f = QStringLiteral("catalogue.txt:");
+
+        QTest::newRow("given differs") << "[5-1" << QStringList{"16=34=2"}
+            << QStringList{f + "{16}: [5-1: given 34=2 differs from the solution digit 3"};
+        QTest::newRow("two givens in one cell") << "[6-21" << QStringList{"25+12=1"}
+            << QStringList{f + "{25}: [6-21: given 12=1 names the same cell as line {19}"};
+        QTest::newRow("too few givens") << "[5-1" << QStringList{"17-"}
+            << QStringList{f + "{0}: [5-1: 1 given; a puzzle of size 5 has 2"};
+        QTest::newRow("count line too high") << "[6-21" << QStringList{"-1=22"}
+            << QStringList{f + "{-1}: the count line says 22, but the section holds 21 blocks",
+                           f + "{0}: [6-21: out of order; blocks go down from the count to 1, and "
+                               "\"[6-22\" was due here"};
+        QTest::newRow("two solutions") << "[6-21" << QStringList{"19-"}
+            << QStringList{f + "{0}: [6-21: the givens admit more than one solution"};
+        QTest::newRow("needs guessing") << "[7-20" << QStringList{"23-", "32-"}
+            << QStringList{f + "{0}: [7-20: elementary deduction leaves 9 cells open; the puzzle "
+                               "needs guessing"};
+        QTest::newRow("digit twice in a region") << "[5-1" << QStringList{"11=13412"}
+            << QStringList{f + "{12}: [5-1: the region at column 1, row 1 holds 1 twice, again at "
+                               "column 2, row 2"};
+        QTest::newRow("digit beyond region size") << "[5-1" << QStringList{"15=52141"}
+            << QStringList{f + "{15}: [5-1: the region at column 1, row 5 holds 5 at column 1, "
+                               "row 5, but it has only 1 cell"};
+        QTest::newRow("equal digits too close in a column") << "[5-1" << QStringList{"11=32412"}
+            << QStringList{f + "{13}: [5-1: two 3s in column 1, rows 1 and 3, need at least 3 "
+                               "cells between them"};
+        QTest::newRow("equal digits too close in a row") << "[5-1"
+            << QStringList{"11=21412", "12=43231"}
+            << QStringList{f + "{12}: [5-1: two 3s in row 2, columns 2 and 4, need at least 3 "
+                               "cells between them"};
+        QTest::newRow("region too big") << "[5-1" << QStringList{"5=4"}
+            << QStringList{f + "{14}: [5-1: the region at column 3, row 4 has 5 cells; at most 4 "
+                               "are allowed at size 5"};
+        QTest::newRow("wall inside a region") << "[6-21" << QStringList{"1=1234"}
+            << QStringList{f + "{1}: [6-21: the wall right of column 1, row 1 lies inside one region"};
+        QTest::newRow("wall on the right border") << "[5-1" << QStringList{"1=235"}
+            << QStringList{f + "{1}: [5-1: the vertical-wall line of row 1 puts a wall on the border (5)"};
+        QTest::newRow("wall on the top border") << "[5-1" << QStringList{"6=014"}
+            << QStringList{f + "{6}: [5-1: the horizontal-wall line of column 1 puts a wall on the "
+                               "border (0)"};
+        QTest::newRow("wall outside the board") << "[5-1" << QStringList{"2=127"}
+            << QStringList{f + "{2}: [5-1: the vertical-wall line of row 2 names 7, outside the board"};
+        QTest::newRow("walls not ascending") << "[5-1" << QStringList{"2=142"}
+            << QStringList{f + "{2}: [5-1: the vertical-wall line of row 2 \"142\" is not in "
+                               "ascending order without repeats"};
+        QTest::newRow("letter in a wall line") << "[5-1" << QStringList{"1=2a"}
+            << QStringList{f + "{1}: [5-1: the vertical-wall line of row 1 holds 'a', not a digit"};
+        QTest::newRow("letter in a solution row") << "[6-21" << QStringList{"13=32x421"}
+            << QStringList{f + "{13}: [6-21: solution row 1 holds 'x', not a digit 1 to 9"};
+        QTest::newRow("zero in a solution row") << "[6-21" << QStringList{"13=321420"}
+            << QStringList{f + "{13}: [6-21: solution row 1 holds '0', not a digit 1 to 9"};
+        QTest::newRow("short solution row") << "[6-21" << QStringList{"14=14213"}
+            << QStringList{f + "{14}: [6-21: solution row 2 has 5 digits instead of 6"};
+        QTest::newRow("given too short") << "[6-21" << QStringList{"19=12="}
+            << QStringList{f + "{19}: [6-21: given \"12=\" must have 4 characters, like \"34=3\""};
+        QTest::newRow("given without =") << "[6-21" << QStringList{"19=12-1"}
+            << QStringList{f + "{19}: [6-21: given \"12-1\" needs '=' as its third character"};
+        QTest::newRow("given off the board") << "[6-21" << QStringList{"19=72=1"}
+            << QStringList{f + "{19}: [6-21: given \"72=1\" names column '7', not a digit 1 to 6"};
+        QTest::newRow("empty line in a block") << "[6-21" << QStringList{"19+"}
+            << QStringList{f + "{19}: [6-21: an empty line inside the block"};
+        QTest::newRow("carriage return") << "[5-1" << QStringList{"1=23\r"}
+            << QStringList{f + "{1}: the line ends in a carriage return; lines must end in LF only "
+                               "(1 line in all)"};
+        QTest::newRow("section end missing") << "#6" << QStringList{"-1-"}
+            << QStringList{f + "{-1}: the section \"#5\" has no end line \"[\""};
+        QTest::newRow("size 99") << "#5" << QStringList{"0=#99"}
+            << QStringList{f + "{0}: section size 99 is not one of 5, 6, 7, 8",
+                           f + "{end}: the section \"#5\" is missing"};
+        QTest::newRow("size 0") << "#5" << QStringList{"0=#0"}
+            << QStringList{f + "{0}: section size 0 is not one of 5, 6, 7, 8",
+                           f + "{end}: the section \"#5\" is missing"};
+        QTest::newRow("size -3") << "#5" << QStringList{"0=#-3"}
+            << QStringList{f + "{0}: section header \"#-3\" needs a size in decimal digits, like \"#6\"",
+                           f + "{end}: the section \"#5\" is missing"};
+        // [6-21] turned a quarter to the right, stored in place of [6-20].
+        QTest::newRow("same puzzle turned") << "[6-20"
+            << QStringList{"block=", "[6-20", "4", "1234", "135", "1234", "12345", "1245", "15",
+                           "13", "1235", "13", "23", "234", "314213", "121342", "413121", "231214",
+                           "312432", "121321", "51=1", "43=1", "14=2", "34=1", "45=4", "26=2"}
+            << QStringList{f + "{0}: [6-20: the same puzzle as [6-21, turned or mirrored"};
+    }
+
+    void brokenCatalogue()
+    {
+        QFETCH(QString, anchor);
+        QFETCH(QStringList, edits);
+        QFETCH(QStringList, expected);
+        const QStringList base = shippedLines();
+        const int anchorLine = lineOf(base, anchor);
+        QVERIFY2(anchorLine > 0, qPrintable(anchor));
+        const QStringList edited = applyEdits(base, anchorLine - 1, edits);
+        QStringList wanted;
+        for (const QString& fault : expected)
+            wanted << expandLines(fault, anchorLine, static_cast<int>(edited.size()));
+        QCOMPARE(faultsOf(edited.join(QLatin1Char('\n')).toUtf8() + '\n'), wanted);
+    }
+
+    // Files that are not a catalogue at all.
+    void malformedFile_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("expected");
+        const QString f = QStringLiteral("catalogue.txt:");
+        auto missing = [&](int line, QList<int> sizes) {
+            QStringList faults;
+            for (int size : sizes)
+                faults << f + QString::number(line) + ": the section \"#" + QString::number(size)
+                                  + "\" is missing";
+            return faults;
+        };
+        QTest::newRow("empty") << QByteArray() << QStringList{f + "1: the file is empty"};
+        QTest::newRow("binary junk") << QByteArray("\x00\xff\x01junk\n", 8)
+            << QStringList{f + "1: expected a section header such as \"#6\", found \"\\x00\\xff\\x01junk\""}
+                   + missing(2, {5, 6, 7, 8});
+        QTest::newRow("cut off in a block") << QByteArray("#5\n1\n[5-1\n23\n")
+            << QStringList{f + "5: [5-1: the block ends after 1 line, but it needs 5 vertical-wall "
+                               "lines, 5 horizontal-wall lines and 5 solution rows",
+                           f + "5: the section \"#5\" has no end line \"[\""}
+                   + missing(5, {6, 7, 8});
+        QTest::newRow("huge count line") << "#5\n" + QByteArray(100000, '7') + "\n[\n"
+            << QStringList{f + "2: count line \"777777777777777777777777\" (100000 characters) "
+                               "is not a number",
+                           f + "2: the section \"#5\" holds 0 puzzles; the catalogue needs 1"}
+                   + missing(4, {6, 7, 8});
+        QTest::newRow("no final line break") << QByteArray("#5\n0\n[")
+            << QStringList{f + "2: the section \"#5\" holds 0 puzzles; the catalogue needs 1",
+                           f + "3: the last line has no line break at its end"}
+                   + missing(4, {6, 7, 8});
+        QTest::newRow("sections out of order") << QByteArray("#6\n0\n[\n#5\n0\n[\n")
+            << QStringList{f + "2: the section \"#6\" holds 0 puzzles; the catalogue needs 21",
+                           f + "4: the section \"#5\" comes after \"#6\"; sections go 5, 6, 7, 8",
+                           f + "5: the section \"#5\" holds 0 puzzles; the catalogue needs 1"}
+                   + missing(7, {7, 8});
+    }
+
+    void malformedFile()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        QCOMPARE(faultsOf(text), expected);
+    }
+
+    // Reading stops at a fixed number of faults, however much junk follows.
+    void endlessJunkStopsEarly()
+    {
+        QByteArray text = "#5\n1\n";
+        for (int i = 0; i < 20000; ++i)
+            text += "[x\n";
+        const QStringList faults = faultsOf(text);
+        QVERIFY(faults.size() <= 101);
+        QCOMPARE(faults.last(), QStringLiteral("catalogue.txt:102: too many faults; reading stops here"));
+    }
+};
+
+QTEST_APPLESS_MAIN(CatalogueCheckTest)
+#include "catalogue_check_test.moc"

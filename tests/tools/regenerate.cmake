@@ -1,0 +1,10 @@
+# Runs make_catalogue.sh on a copy of the catalogue and fails unless the copy comes out unchanged.
+file(COPY_FILE "${CATALOGUE}" "${WORK}")
+execute_process(COMMAND sh "${SCRIPT}" "${TOOL}" "${WORK}" RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "make_catalogue.sh failed: ${result}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${CATALOGUE}" "${WORK}" RESULT_VARIABLE differs)
+if(NOT differs EQUAL 0)
+  message(FATAL_ERROR "the generate commands no longer make the shipped catalogue")
+endif()
