@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -217,7 +218,8 @@ void Tfquimbel::createMenu()
     M3 = M2->addAction(QStringLiteral("M"));
     M3->setObjectName(QStringLiteral("M3"));
     M3->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    M3->setVisible(false);
+    // The item itself stays visible: Qt ignores the shortcut of a hidden action,
+    // and the hidden menu already keeps it out of sight.
     connect(M3, &QAction::triggered, this, &Tfquimbel::Button1Click);
 
     // A hidden menu does not listen for keys: the window carries the shortcuts.
@@ -225,6 +227,35 @@ void Tfquimbel::createMenu()
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
+    // A text edit claims Enter for a new line; the menu must see it first.
+    Memo1->installEventFilter(this);
+}
+
+QAction* Tfquimbel::menuShortcutFor(const QKeyEvent& key) const
+{
+    if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return nullptr;
+    switch (key.key()) {
+    case Qt::Key_Escape: return M1;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return M3;
+    default: return nullptr;
+    }
+}
+
+bool Tfquimbel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        if (QAction* action = menuShortcutFor(*static_cast<QKeyEvent*>(event))) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                event->ignore();  // not the control's key: let the shortcut run
+            } else {
+                action->trigger();
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tfquimbel::FormCreate()
@@ -287,14 +318,14 @@ void Tfquimbel::PBox1Paint()
 
 void Tfquimbel::congratulateWhenSolved()
 {
-    if (!BoardSolved(board_) || congratulation_ || congratulationQueued_)
+    if (!BoardSolved(board_) || congratulation() || congratulationQueued_)
         return;
     // Qt opens no modal box from inside a drawing: the box follows once the
     // frame is on screen.
     congratulationQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         congratulationQueued_ = false;
-        if (congratulation_ || !BoardSolved(board_))
+        if (congratulation() || !BoardSolved(board_))
             return;
         auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quimbel"),
                                     QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!"),

@@ -11,6 +11,7 @@
 
 class QAction;
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QMenu;
@@ -32,8 +33,12 @@ public:
     ~Tfquimbel() override;
 
     const Board& board() const { return board_; }
-    // The congratulation box while it is open.
-    QMessageBox* congratulation() const { return congratulation_; }
+    // The congratulation box while it is open. A closed box lingers until Qt
+    // deletes it later, so only a visible one counts.
+    QMessageBox* congratulation() const
+    {
+        return congratulation_ && congratulation_->isVisible() ? congratulation_.data() : nullptr;
+    }
 
     // The lines of the rules text, as the player reads them.
     static const QStringList& rulesText();
@@ -51,10 +56,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
     void createMenu();
+    QAction* menuShortcutFor(const QKeyEvent& key) const;
     void drawBoard(QPainter& canvas);
     void congratulateWhenSolved();
 

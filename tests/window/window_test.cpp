@@ -1,0 +1,469 @@
+// Drives the real main window with real key and mouse events, headless.
+#include <QtTest>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include <memory>
+
+#include "board_view/geometry.h"
+#include "controls/paint_box.h"
+#include "controls/spin_edit.h"
+#include "game/board.h"
+#include "uquimbel.h"
+
+using namespace quimbel;
+
+namespace {
+
+const QColor Navy(0, 0, 128);
+const QColor Yellow(255, 255, 0);
+
+// The window, shown and active, as after start-up.
+std::unique_ptr<Tfquimbel> openWindow()
+{
+    auto window = std::make_unique<Tfquimbel>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window did not become active");
+    return window;
+}
+
+template <typename T>
+T* child(const Tfquimbel& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+QPoint cellCentre(const Tfquimbel& window, int x, int y)
+{
+    const auto* box = child<TPaintBox>(window, "PBox1");
+    const Layout layout = computeLayout(box->width(), box->height(), window.board().BoardSize);
+    return {layout.OriginX + (x - 1) * layout.CellSize + layout.CellSize / 2,
+            layout.OriginY + (y - 1) * layout.CellSize + layout.CellSize / 2};
+}
+
+// The first open cell in column order.
+bool firstOpenCell(const Board& board, int& x, int& y)
+{
+    for (x = 1; x <= board.BoardSize; ++x)
+        for (y = 1; y <= board.BoardSize; ++y)
+            if (board.Givens[x][y] == 0)
+                return true;
+    return false;
+}
+
+int countDiffering(const Grid& a, const Grid& b)
+{
+    int differing = 0;
+    for (int x = 0; x < GridDim; ++x)
+        for (int y = 0; y < GridDim; ++y)
+            differing += a[x][y] != b[x][y];
+    return differing;
+}
+
+// How many pixels of a colour a cell of the picture on screen shows.
+int pixelsInCell(const Tfquimbel& window, int x, int y, const QColor& colour)
+{
+    auto* box = child<TPaintBox>(window, "PBox1");
+    const QImage shown = box->grab().toImage();
+    const Layout layout = computeLayout(box->width(), box->height(), window.board().BoardSize);
+    int count = 0;
+    for (int px = 2; px < layout.CellSize - 1; ++px)
+        for (int py = 2; py < layout.CellSize - 1; ++py)
+            count += shown.pixelColor(layout.OriginX + (x - 1) * layout.CellSize + px,
+                                      layout.OriginY + (y - 1) * layout.CellSize + py) == colour;
+    return count;
+}
+
+QList<QMessageBox*> openBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            boxes.append(box);
+    return boxes;
+}
+
+// Clicks every open cell on to its solution digit.
+void solveByClicks(Tfquimbel& window)
+{
+    auto* box = child<TPaintBox>(window, "PBox1");
+    const Board& board = window.board();
+    for (int x = 1; x <= board.BoardSize; ++x)
+        for (int y = 1; y <= board.BoardSize; ++y)
+            while (board.Entries[x][y] != board.Solution[x][y])
+                QTest::mouseClick(box, Qt::LeftButton, {}, cellCentre(window, x, y));
+}
+
+void closeBox(QMessageBox* box)
+{
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(openBoxes().isEmpty());
+}
+
+}  // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpShowsSixBySix();
+    void layoutOfControls();
+    void escapeCloses_data();
+    void escapeCloses();
+    void enterDeals_data();
+    void enterDeals();
+    void modifiedKeysDoNothing_data();
+    void modifiedKeysDoNothing();
+    void sizeSelector_data();
+    void sizeSelector();
+    void everyButtonCycles_data();
+    void everyButtonCycles();
+    void clickOutsideChangesNothing();
+    void hintAndCheckBoxRedraw();
+    void congratulationOnceAndNoLoop();
+};
+
+void WindowTest::startUpShowsSixBySix()
+{
+    auto window = openWindow();
+    const Board& board = window->board();
+    QCOMPARE(board.BoardSize, 6);
+    QCOMPARE(board.CellSize, 93);
+    QVERIFY(board.Givens == board.Entries);
+    QVERIFY(!board.Busy);
+    QCOMPARE(QApplication::focusWidget(), child<QCheckBox>(*window, "CB1"));
+
+    // The navy frame of the 6 x 6 layout is on screen, one pixel outside the grid.
+    const QImage shown = child<TPaintBox>(*window, "PBox1")->grab().toImage();
+    QCOMPARE(shown.size(), QSize(618, 631));
+    QCOMPARE(shown.pixelColor(29, 300), Navy);
+    QCOMPARE(shown.pixelColor(30 + 6 * 93 + 1, 300), Navy);
+    QCOMPARE(shown.pixelColor(300, 30), Navy);
+    QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::white));
+}
+
+void WindowTest::layoutOfControls()
+{
+    auto window = openWindow();
+    QCOMPARE(window->size(), QSize(811, 631));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quimbel"));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+
+    const struct { const char* name; QRect geometry; } controls[] = {
+        {"Panel3", QRect(0, 0, 193, 631)},      {"PBox1", QRect(193, 0, 618, 631)},
+        {"Label1", QRect(40, 36, 53, 14)},      {"SpinEdit1", QRect(104, 32, 49, 23)},
+        {"Button1", QRect(40, 68, 113, 25)},    {"Memo1", QRect(8, 112, 177, 345)},
+        {"D1", QRect(40, 460, 113, 25)},        {"CB1", QRect(32, 496, 137, 17)},
+        {"ListBox1", QRect(32, 584, 121, 97)},
+    };
+    for (const auto& control : controls)
+        QCOMPARE(child<QWidget>(*window, control.name)->geometry(), control.geometry);
+
+    QCOMPARE(child<QPushButton>(*window, "Button1")->text(), QStringLiteral("Neues Spiel"));
+    QCOMPARE(child<QPushButton>(*window, "D1")->text(), QStringLiteral("Hilfe geben"));
+    QCOMPARE(child<QCheckBox>(*window, "CB1")->text(), QStringLiteral("korrekte Einträge"));
+    QVERIFY(!child<QCheckBox>(*window, "CB1")->isChecked());
+    QCOMPARE(child<TSpinEdit>(*window, "SpinEdit1")->text(), QStringLiteral("6"));
+
+    // The rules text line by line, trailing blanks included.
+    const QStringList memo =
+        child<QTextEdit>(*window, "Memo1")->toPlainText().split(u'\n');
+    QCOMPARE(memo.size(), 25);
+    QCOMPARE(memo.first(), QStringLiteral("In jedes Feld ist eine Zahl "));
+    QCOMPARE(memo.at(16), QString());
+    QCOMPARE(memo.at(19), QStringLiteral("lange auf das weiße Feld "));
+    QCOMPARE(memo.last(), QStringLiteral(" "));
+    QCOMPARE(memo, Tfquimbel::rulesText());
+
+    // The hidden list box holds the catalogue the game deals from.
+    auto* list = child<QListWidget>(*window, "ListBox1");
+    QVERIFY(list->isHidden());
+    QCOMPARE(list->item(0)->text(), QStringLiteral("#5"));
+    QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("["));
+
+    // Tab runs CB1, Button1, D1, SpinEdit1 and skips the memo and the hidden list.
+    const char* tabOrder[] = {"Button1", "D1", "SpinEdit1", "CB1"};
+    for (const char* next : tabOrder) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        auto* spin = child<TSpinEdit>(*window, "SpinEdit1");
+        if (focus && focus->parentWidget() == spin)
+            focus = spin;
+        QCOMPARE(focus, child<QWidget>(*window, next));
+    }
+}
+
+void WindowTest::escapeCloses_data()
+{
+    QTest::addColumn<QString>("control");
+    for (const char* control : {"CB1", "Button1", "D1", "SpinEdit1", "Memo1"})
+        QTest::newRow(control) << QString::fromLatin1(control);
+}
+
+void WindowTest::escapeCloses()
+{
+    QFETCH(QString, control);
+    auto window = openWindow();
+    auto* focus = child<QWidget>(*window, control.toLatin1().constData());
+    focus->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(focus, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+}
+
+void WindowTest::enterDeals_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* control : {"CB1", "Button1", "D1", "SpinEdit1", "Memo1"}) {
+        QTest::newRow(QByteArray(control) + " Return")
+            << QString::fromLatin1(control) << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow(QByteArray(control) + " keypad Enter")
+            << QString::fromLatin1(control) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+void WindowTest::enterDeals()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto window = openWindow();
+    auto* focus = child<QWidget>(*window, control.toLatin1().constData());
+    focus->setFocus(Qt::OtherFocusReason);
+    const QString memoBefore = child<QTextEdit>(*window, "Memo1")->toPlainText();
+    for (int deal = 0; deal < 5; ++deal) {
+        const int before = window->board().LastPuzzle;
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // A section of 21 never deals the same puzzle twice in a row.
+        QVERIFY(window->board().LastPuzzle != before);
+        QCOMPARE(window->board().BoardSize, 6);
+        // A deal, never a hint: every open cell is empty again.
+        QVERIFY(window->board().Entries == window->board().Givens);
+    }
+    QVERIFY(window->isVisible());
+    QCOMPARE(child<QTextEdit>(*window, "Memo1")->toPlainText(), memoBefore);
+}
+
+void WindowTest::modifiedKeysDoNothing_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifier");
+    for (const auto& [name, modifier] : {std::pair{"Shift", Qt::ShiftModifier},
+                                         std::pair{"Ctrl", Qt::ControlModifier},
+                                         std::pair{"Alt", Qt::AltModifier}}) {
+        QTest::newRow(QByteArray(name) + "+Esc") << int(Qt::Key_Escape) << int(modifier);
+        QTest::newRow(QByteArray(name) + "+Return") << int(Qt::Key_Return) << int(modifier);
+        QTest::newRow(QByteArray(name) + "+Enter")
+            << int(Qt::Key_Enter) << int(modifier | Qt::KeypadModifier);
+    }
+}
+
+void WindowTest::modifiedKeysDoNothing()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifier);
+    auto window = openWindow();
+    for (const char* control : {"CB1", "Button1", "D1"}) {
+        auto* focus = child<QWidget>(*window, control);
+        focus->setFocus(Qt::OtherFocusReason);
+        const int before = window->board().LastPuzzle;
+        QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifier));
+        QVERIFY2(window->isVisible(), control);
+        QCOMPARE(window->board().LastPuzzle, before);
+    }
+}
+
+void WindowTest::sizeSelector_data()
+{
+    // Steps, separated by blanks: up, down, clear (select all, Delete),
+    // type:TEXT (typed key by key), paste:TEXT, leave (Tab to the next control).
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("size");
+    QTest::newRow("arrow up deals 7") << "up" << "7" << 7;
+    QTest::newRow("up stops at 8") << "up up up up" << "8" << 8;
+    QTest::newRow("down stops at 6") << "down down" << "6" << 6;
+    QTest::newRow("up then down") << "up up down" << "7" << 7;
+    QTest::newRow("type 7") << "clear type:7" << "7" << 7;
+    QTest::newRow("type 8") << "clear type:8" << "8" << 8;
+    QTest::newRow("type 5 reaches the 5 x 5 puzzle") << "clear type:5" << "5" << 5;
+    QTest::newRow("deleted text deals 6") << "up clear" << "" << 6;
+    QTest::newRow("a size without puzzles keeps the board") << "clear type:712" << "712" << 7;
+    QTest::newRow("12 is put back to 8 on leaving") << "up clear type:12 leave" << "8" << 8;
+    QTest::newRow("-3 is put back to 6 on leaving") << "up clear type:-3 leave" << "6" << 6;
+    QTest::newRow("5 stays 5 while typing, 6 on leaving") << "clear type:5 leave" << "6" << 6;
+    QTest::newRow("letters are refused") << "clear type:7x" << "7" << 7;
+    QTest::newRow("signs are accepted") << "clear type:+7" << "+7" << 7;
+    QTest::newRow("pasted letters are kept") << "up clear paste:abc" << "abc" << 6;
+    QTest::newRow("pasted letters stay on leaving") << "up clear paste:abc leave" << "abc" << 6;
+    QTest::newRow("arrow from 12 clamps") << "clear type:12 up" << "8" << 8;
+    QTest::newRow("arrow from text") << "up clear paste:x up" << "7" << 7;
+}
+
+void WindowTest::sizeSelector()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, text);
+    QFETCH(int, size);
+    auto window = openWindow();
+    auto* spin = child<TSpinEdit>(*window, "SpinEdit1");
+    spin->setFocus(Qt::TabFocusReason);
+    // Keys go where the player's keys go: to the control that has the focus.
+    QWidget* edit = QApplication::focusWidget();
+    QVERIFY(edit == spin || edit->parentWidget() == spin);
+    for (const QString& step : steps.split(u' ')) {
+        if (step == u"up")
+            QTest::keyClick(edit, Qt::Key_Up);
+        else if (step == u"down")
+            QTest::keyClick(edit, Qt::Key_Down);
+        else if (step == u"clear") {
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+        } else if (step.startsWith(u"type:"))
+            QTest::keyClicks(edit, step.mid(5));
+        else if (step.startsWith(u"paste:")) {
+            QGuiApplication::clipboard()->setText(step.mid(6));
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        } else if (step == u"leave")
+            QTest::keyClick(edit, Qt::Key_Tab);
+        else
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+    }
+    QCOMPARE(spin->text(), text);
+    QCOMPARE(window->board().BoardSize, size);
+    QVERIFY(!window->board().Busy);
+    // Whatever the text, the board on screen is one of the catalogue's sizes.
+    QCOMPARE(window->board().CellSize,
+             computeLayout(618, 631, window->board().BoardSize).CellSize);
+}
+
+void WindowTest::everyButtonCycles_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(Qt::LeftButton);
+    QTest::newRow("right") << int(Qt::RightButton);
+    QTest::newRow("middle") << int(Qt::MiddleButton);
+}
+
+void WindowTest::everyButtonCycles()
+{
+    QFETCH(int, button);
+    auto window = openWindow();
+    int x = 0, y = 0;
+    QVERIFY(firstOpenCell(window->board(), x, y));
+    auto* box = child<TPaintBox>(*window, "PBox1");
+    const Grid before = window->board().Entries;
+    const QPoint centre = cellCentre(*window, x, y);
+    QCOMPARE(pixelsInCell(*window, x, y, Qt::black), 0);
+    QTest::mouseClick(box, Qt::MouseButton(button), Qt::ShiftModifier, centre);
+    QCOMPARE(window->board().Entries[x][y], 1);
+    QCOMPARE(countDiffering(before, window->board().Entries), 1);
+    // The new digit is on screen at once, in black.
+    QVERIFY(pixelsInCell(*window, x, y, Qt::black) > 0);
+    // Round the cycle back to empty: 1 .. MaxDigit, then empty.
+    for (int click = 1; click <= MaxDigit(6); ++click)
+        QTest::mouseClick(box, Qt::MouseButton(button), {}, centre);
+    QCOMPARE(window->board().Entries[x][y], 0);
+}
+
+void WindowTest::clickOutsideChangesNothing()
+{
+    auto window = openWindow();
+    auto* box = child<TPaintBox>(*window, "PBox1");
+    const Grid before = window->board().Entries;
+    for (const QPoint point : {QPoint(29, 40), QPoint(40, 30), QPoint(588, 40), QPoint(40, 589),
+                               QPoint(5, 5), QPoint(617, 630)})
+        QTest::mouseClick(box, Qt::LeftButton, {}, point);
+    QVERIFY(window->board().Entries == before);
+}
+
+void WindowTest::hintAndCheckBoxRedraw()
+{
+    auto window = openWindow();
+    const Grid before = window->board().Entries;
+    QTest::mouseClick(child<QPushButton>(*window, "D1"), Qt::LeftButton);
+    QCOMPARE(countDiffering(before, window->board().Entries), 1);
+    int x = 1, y = 1;
+    for (x = 1; x <= 6; ++x)
+        for (y = 1; y <= 6; ++y)
+            if (before[x][y] != window->board().Entries[x][y])
+                goto found;
+found:
+    QVERIFY(x <= 6);
+    QCOMPARE(window->board().Entries[x][y], window->board().Solution[x][y]);
+    QVERIFY(pixelsInCell(*window, x, y, Qt::black) > 0);
+    QCOMPARE(pixelsInCell(*window, x, y, Yellow), 0);
+
+    // The hinted digit counts as the player's: the check box shows its yellow box at once.
+    auto* check = child<QCheckBox>(*window, "CB1");
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(check->isChecked());
+    QVERIFY(window->board().ShowCorrect);
+    QVERIFY(pixelsInCell(*window, x, y, Yellow) > 0);
+    QTest::mouseClick(check, Qt::LeftButton);
+    QVERIFY(!window->board().ShowCorrect);
+    QCOMPARE(pixelsInCell(*window, x, y, Yellow), 0);
+}
+
+void WindowTest::congratulationOnceAndNoLoop()
+{
+    auto window = openWindow();
+    solveByClicks(*window);
+    QTRY_COMPARE(openBoxes().size(), 1);
+    QMessageBox* box = openBoxes().first();
+    QCOMPARE(box, window->congratulation());
+    QCOMPARE(box->text(), QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!"));
+    QCOMPARE(box->windowTitle(), QStringLiteral("Quimbel"));
+    QCOMPARE(box->icon(), QMessageBox::NoIcon);
+    QCOMPARE(box->buttons().size(), 1);
+    QCOMPARE(box->standardButton(box->buttons().first()), QMessageBox::Ok);
+    QVERIFY(box->isModal());
+    // Centred on the screen.
+    const QRect screen = box->screen()->availableGeometry();
+    QVERIFY(qAbs(box->frameGeometry().center().x() - screen.center().x()) <= 2);
+    QVERIFY(qAbs(box->frameGeometry().center().y() - screen.center().y()) <= 2);
+
+    // Repaints while the box is open do not open a second one.
+    child<TPaintBox>(*window, "PBox1")->repaint();
+    QTest::qWait(50);
+    QCOMPARE(openBoxes().size(), 1);
+
+    closeBox(box);
+    // The repaint that closing causes does not bring it back.
+    QTest::qWait(200);
+    QVERIFY(openBoxes().isEmpty());
+    QVERIFY(!window->congratulation());
+
+    // Each drawing the program makes of the solved board shows it again: the hint
+    // changes nothing, and a click beside the grid only redraws.
+    const Grid solved = window->board().Entries;
+    QTest::mouseClick(child<QPushButton>(*window, "D1"), Qt::LeftButton);
+    QTRY_COMPARE(openBoxes().size(), 1);
+    QVERIFY(window->board().Entries == solved);
+    QTest::keyClick(openBoxes().first(), Qt::Key_Escape);
+    QTRY_VERIFY(openBoxes().isEmpty());
+    QTest::mouseClick(child<TPaintBox>(*window, "PBox1"), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE(openBoxes().size(), 1);
+    closeBox(openBoxes().first());
+
+    // The board stays solved and the window stays: no new puzzle came.
+    QVERIFY(window->board().Entries == solved);
+    QVERIFY(window->isVisible());
+}
+
+QTEST_MAIN(WindowTest)
+#include "window_test.moc"
