@@ -8,6 +8,7 @@ packages=(
   fonts-arkpandora fonts-dejavu-core
   desktop-file-utils appstream
   dpkg-dev file
+  libbenchmark-dev
 )
 
 missing=()
