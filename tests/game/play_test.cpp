@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -165,9 +166,10 @@ private slots:
         // An entry that differs from the given must not be moved either.
         board.Entries[x][y] = 0;
         const Board before = board;
-        for (int click = 0; click <= MaxDigit(size); ++click)
+        for (int click = 0; click <= MaxDigit(size); ++click) {
             cycleCell(board, x, y);
-        QVERIFY(sameBoard(board, before));
+            QVERIFY(sameBoard(board, before));
+        }
     }
 
     void clicksOffTheBoardAreIgnored_data()
