@@ -147,19 +147,20 @@ void drawWalls(QPainter& painter, const Board& board, const Layout& layout)
                 drawHorizontalLine(painter, ox + (col - 1) * c, ox + col * c, oy + r * c, Black);
 }
 
-// The frame's 3-px outline stays inside its rectangle (OriginX - 1, OriginY - 1)
-// to (OriginX + N*C + 1, OriginY + N*C + 1), both ends included, so it is
-// centred on the outermost cell outlines like a wall.
+// The frame outlines the rectangle (OriginX - 1, OriginY - 1) to
+// (OriginX + N*C + 1, OriginY + N*C + 1), both ends included, with a 3-px pen
+// centred on that path, as the original canvas draws wide outlines: one pixel
+// outside the outermost cell outlines, covering them and never a cell inside.
 void drawFrame(QPainter& painter, const Board& board, const Layout& layout)
 {
     const int span = board.BoardSize * layout.CellSize;
-    const int left = layout.OriginX - 1;
-    const int top = layout.OriginY - 1;
-    const int side = span + 3;
+    const int left = layout.OriginX - 2;
+    const int top = layout.OriginY - 2;
+    const int side = span + 5;
     painter.fillRect(QRect(left, top, side, 3), Navy);
-    painter.fillRect(QRect(left, top + span, side, 3), Navy);
+    painter.fillRect(QRect(left, top + span + 2, side, 3), Navy);
     painter.fillRect(QRect(left, top, 3, side), Navy);
-    painter.fillRect(QRect(left + span, top, 3, side), Navy);
+    painter.fillRect(QRect(left + span + 2, top, 3, side), Navy);
 }
 
 }  // namespace

@@ -278,11 +278,11 @@ void BoardRendererTest::frame()
     const quimbel::Layout layout = quimbel::computeLayout(Width, Height, n);
     const int span = n * layout.CellSize;
     // The outermost outlines are at OriginX and OriginX + span (and so for y);
-    // the frame reaches one pixel beyond them and is 3 pixels thick.
-    const QRect outer(QPoint(layout.OriginX - 1, layout.OriginY - 1),
-                      QPoint(layout.OriginX + span + 1, layout.OriginY + span + 1));
+    // the 3-px frame is centred one pixel outside them, so it covers them.
+    const QRect outer(QPoint(layout.OriginX - 2, layout.OriginY - 2),
+                      QPoint(layout.OriginX + span + 2, layout.OriginY + span + 2));
     const int side = outer.width();
-    QCOMPARE(side, span + 3);
+    QCOMPARE(side, span + 5);
     QVERIFY(all(image, QRect(outer.left(), outer.top(), side, 3), Navy));
     QVERIFY(all(image, QRect(outer.left(), outer.bottom() - 2, side, 3), Navy));
     QVERIFY(all(image, QRect(outer.left(), outer.top(), 3, side), Navy));
@@ -321,8 +321,8 @@ void BoardRendererTest::outsideTheGridStaysWhite()
     const QImage image = quimbel::renderBoard(board, Width, Height);
     const quimbel::Layout layout = quimbel::computeLayout(Width, Height, n);
     const int span = n * layout.CellSize;
-    const QRect frame(QPoint(layout.OriginX - 1, layout.OriginY - 1),
-                      QPoint(layout.OriginX + span + 1, layout.OriginY + span + 1));
+    const QRect frame(QPoint(layout.OriginX - 2, layout.OriginY - 2),
+                      QPoint(layout.OriginX + span + 2, layout.OriginY + span + 2));
     const int whiteOutside = count(image, image.rect(), White) - count(image, frame, White);
     QCOMPARE(whiteOutside, Width * Height - frame.width() * frame.height());
 }
