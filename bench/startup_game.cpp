@@ -1,0 +1,21 @@
+// Start-up probe: the game's window, ended once its board is first painted.
+#include <QApplication>
+
+#include "controls/paint_box.h"
+#include "startup_probe.h"
+#include "uquimbel.h"
+
+int main(int argc, char* argv[])
+{
+    quimbel::bench::prepareLikeTheGame();
+    QApplication application(argc, argv);
+    quimbel::bench::nameLikeTheGame();
+
+    quimbel::Tfquimbel fquimbel;
+    auto* board = fquimbel.findChild<quimbel::TPaintBox*>(QStringLiteral("PBox1"));
+    if (!board)
+        return 1;
+    quimbel::bench::reportFirstPaint(board, argc > 1 ? argv[1] : nullptr);
+    fquimbel.show();
+    return QApplication::exec();
+}
