@@ -9,8 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTextBlock>
@@ -108,7 +106,7 @@ Tfquimbel::Tfquimbel(QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     move(419, 98);
     createControls();
-    createMenu();
+    createShortcuts();
     FormCreate();
 }
 
@@ -175,12 +173,15 @@ void Tfquimbel::createControls()
     connect(CB1, &QCheckBox::clicked, this, &Tfquimbel::PBox1Paint);
 
     ListBox1 = place(new QListWidget(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
+    QStringList lines;
+    lines.reserve(qsizetype(builtInCatalogue().size()));
+    for (const std::string& line : builtInCatalogue())
+        lines.append(QString::fromLatin1(line.data(), qsizetype(line.size())));
+    ListBox1->addItems(lines);
+    // With uniform sizes the first item's height serves for all of them.
     ListBox1->setUniformItemSizes(true);
-    for (const std::string& line : builtInCatalogue()) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(line.data(), qsizetype(line.size())));
-        item->setSizeHint(QSize(0, 14));
-        ListBox1->addItem(item);
-    }
+    if (ListBox1->count() > 0)
+        ListBox1->item(0)->setSizeHint(QSize(0, 14));
     ListBox1->hide();
 
     // The order in which Tab visits the controls.
@@ -200,29 +201,20 @@ void Tfquimbel::createControls()
     }
 }
 
-void Tfquimbel::createMenu()
+void Tfquimbel::createShortcuts()
 {
-    // The menu stays hidden; its two shortcuts work from every control.
-    MM1 = new QMenuBar(this);
-    MM1->setObjectName(QStringLiteral("MM1"));
-    MM1->hide();
-    M2 = MM1->addMenu(QStringLiteral("Datei"));
-    M2->setObjectName(QStringLiteral("M2"));
-    M2->menuAction()->setVisible(false);
-
-    M1 = M2->addAction(QStringLiteral("Ende"));
+    // The menu's two items are all it is for: a menu that is never shown
+    // needs no menu bar, and the window carries their shortcuts.
+    M1 = new QAction(QStringLiteral("Ende"), this);
     M1->setObjectName(QStringLiteral("M1"));
     M1->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(M1, &QAction::triggered, this, &Tfquimbel::CloseClick);
 
-    M3 = M2->addAction(QStringLiteral("M"));
+    M3 = new QAction(QStringLiteral("M"), this);
     M3->setObjectName(QStringLiteral("M3"));
     M3->setShortcuts({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    // The item itself stays visible: Qt ignores the shortcut of a hidden action,
-    // and the hidden menu already keeps it out of sight.
     connect(M3, &QAction::triggered, this, &Tfquimbel::Button1Click);
 
-    // A hidden menu does not listen for keys: the window carries the shortcuts.
     for (QAction* action : {M1, M3}) {
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);

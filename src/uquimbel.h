@@ -14,8 +14,6 @@ class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
-class QMenu;
-class QMenuBar;
 class QPainter;
 class QTextEdit;
 class QPushButton;
@@ -60,7 +58,7 @@ protected:
 
 private:
     void createControls();
-    void createMenu();
+    void createShortcuts();
     QAction* menuShortcutFor(const QKeyEvent& key) const;
     void drawBoard(QPainter& canvas);
     void congratulateWhenSolved();
@@ -83,8 +81,6 @@ private:
     QPushButton* D1 = nullptr;
     QCheckBox* CB1 = nullptr;
     QListWidget* ListBox1 = nullptr;
-    QMenuBar* MM1 = nullptr;
-    QMenu* M2 = nullptr;
     QAction* M1 = nullptr;
     QAction* M3 = nullptr;
 };
