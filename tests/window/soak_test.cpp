@@ -15,6 +15,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <climits>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -878,5 +879,17 @@ void SoakTest::randomPlayKeepsTheGameSound()
     }
 }
 
-QTEST_MAIN(SoakTest)
+// Qt Test stops a test function after five minutes unless told otherwise;
+// a long soak needs longer.
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT",
+                QByteArray::number(std::min<long long>(300000 + actionsFromEnvironment() * 10, INT_MAX)));
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    SoakTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "soak_test.moc"
