@@ -509,9 +509,12 @@ Expect Soak::moveFocusByTab(QString& description)
 
 Expect Soak::useMemo(QString& description)
 {
-    description = QStringLiteral("click into the rules text and type");
+    description = QStringLiteral("click into the rules text, type and delete it again");
     QTest::mouseClick(memo_, Qt::LeftButton, {}, QPoint(below(memo_->width()), below(memo_->height())));
     typeKeys(memo_, QStringLiteral("x7 "));
+    // Deleted again, so that a long run does not lay out an ever longer text.
+    for (int key = 0; key < 3; ++key)
+        QTest::keyClick(memo_, Qt::Key_Backspace);
     return {};
 }
 
