@@ -38,6 +38,9 @@ public:
         return congratulation_ && congratulation_->isVisible() ? congratulation_.data() : nullptr;
     }
 
+    // Replaces the clock seed, so that a test can replay a whole game.
+    void seedRandom(RandomSource::result_type seed) { random_.seed(seed); }
+
     // The lines of the rules text, as the player reads them.
     static const QStringList& rulesText();
 

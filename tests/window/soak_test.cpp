@@ -227,6 +227,8 @@ private:
 bool Soak::open()
 {
     window_ = std::make_unique<Tfquimbel>();
+    // The window's own deals and hints follow the seed too, so a rerun replays the game.
+    window_->seedRandom(seed_);
     window_->show();
     if (!QTest::qWaitForWindowActive(window_.get()))
         return false;
