@@ -15,19 +15,11 @@
 #include "controls/spin_edit.h"
 #include "game/board.h"
 #include "uquimbel.h"
+#include "window_controls.h"
 
 using namespace quimbel;
 
 namespace {
-
-template <typename T>
-T* child(const Tfquimbel& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
 
 // Keys as a player types them: one event per character (an emoji is one),
 // the character as its text, sent where the focus is.

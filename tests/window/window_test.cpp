@@ -17,6 +17,7 @@
 #include "controls/spin_edit.h"
 #include "game/board.h"
 #include "uquimbel.h"
+#include "window_controls.h"
 
 using namespace quimbel;
 
@@ -33,15 +34,6 @@ std::unique_ptr<Tfquimbel> openWindow()
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("window did not become active");
     return window;
-}
-
-template <typename T>
-T* child(const Tfquimbel& window, const char* name)
-{
-    T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
 }
 
 QPoint cellCentre(const Tfquimbel& window, int x, int y)
