@@ -9,6 +9,7 @@
 #include "wording.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -32,6 +33,11 @@ int usage()
 
 bool readFile(const std::string& path, std::string& text)
 {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        std::cerr << path << ": is a folder, not a catalogue file\n";
+        return false;
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         std::cerr << path << ": cannot open the file\n";
