@@ -1,6 +1,8 @@
 // Writing a puzzle as catalogue lines.
 #include "block_writer.h"
 
+#include "puzzles/catalogue.h"
+
 #include <algorithm>
 
 namespace quimbel::tools {
@@ -9,11 +11,7 @@ std::vector<std::string> blockLines(const Puzzle& puzzle)
 {
     const int n = puzzle.size;
     std::vector<std::string> lines;
-    std::string header(1, '[');
-    header += std::to_string(n);
-    header += '-';
-    header += std::to_string(puzzle.number);
-    lines.push_back(header);
+    lines.push_back(quimbel::blockHeader(n, puzzle.number));
     for (int row = 0; row < n; ++row) {
         std::string line;
         for (int column = 0; column + 1 < n; ++column)
