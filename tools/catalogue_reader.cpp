@@ -3,6 +3,8 @@
 
 #include "wording.h"
 
+#include "puzzles/catalogue.h"
+
 #include <array>
 
 namespace quimbel::tools {
@@ -211,7 +213,7 @@ private:
             expected = -1;
             return end;
         }
-        const std::string name = "[" + std::to_string(headerSize) + "-" + std::to_string(number);
+        const std::string name = quimbel::blockHeader(headerSize, number);
         const std::string where = name + ": ";
         bool good = true;
         if (headerSize != n) {
