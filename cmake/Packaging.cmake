@@ -3,19 +3,8 @@ include(GNUInstallDirs)
 
 set(QUIMBEL_APP_ID de.quimbel.Quimbel)
 set(quimbel_data ${PROJECT_SOURCE_DIR}/data)
-set(QUIMBEL_ICON_SIZES 16 32 48 64 128 256)
 
 if(TARGET quimbel)
-  # The window takes its icon from these resources, whatever the platform.
-  set(quimbel_icon_files "")
-  foreach(size IN LISTS QUIMBEL_ICON_SIZES)
-    list(APPEND quimbel_icon_files ${quimbel_data}/icons/quimbel_${size}.png)
-  endforeach()
-  qt_add_resources(quimbel quimbel_icons
-    PREFIX "/icons"
-    BASE ${quimbel_data}/icons
-    FILES ${quimbel_icon_files})
-
   # A windowed program on Windows, an application bundle on macOS.
   set_target_properties(quimbel PROPERTIES WIN32_EXECUTABLE ON MACOSX_BUNDLE ON)
 

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,11 +20,13 @@
 #include <chrono>
 
 #include "board_view/geometry.h"
+#include "board_view/palette.h"
 #include "board_view/renderer.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
+#include "window_icons.h"
 
 namespace quimbel {
 
@@ -34,7 +35,6 @@ namespace {
 constexpr int ClientWidth = 811;
 constexpr int ClientHeight = 631;
 constexpr int PanelWidth = 193;
-const QColor PanelGrey(240, 240, 240);
 
 QFont verdanaPixels(int pixels)
 {
@@ -117,18 +117,40 @@ Tfquimbel::~Tfquimbel()
 
 void Tfquimbel::createControls()
 {
+    createPanels();
+    createPaintBox();
+    createGameControls();
+    createRulesText();
+    createHelpControls();
+    createCatalogueList();
+    setTabOrderAndFocus();
+    setWindowIcons();
+}
+
+// Panel2 and Panel1 fill the window in white; Panel3 is the grey strip on the
+// left that holds every control.
+void Tfquimbel::createPanels()
+{
     Panel2 = plainPanel(this, QStringLiteral("Panel2"), Qt::white);
     Panel2->setGeometry(0, 0, ClientWidth, ClientHeight);
     Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), Qt::white);
     Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
-    Panel3 = plainPanel(Panel1, QStringLiteral("Panel3"), PanelGrey);
+    Panel3 = plainPanel(Panel1, QStringLiteral("Panel3"), palette::PanelGrey);
     Panel3->setGeometry(0, 0, PanelWidth, ClientHeight);
+}
 
+// The board's paint area: all of Panel1 right of the side panel.
+void Tfquimbel::createPaintBox()
+{
     PBox1 = place(new TPaintBox(Panel1), QStringLiteral("PBox1"), PanelWidth, 0,
                   ClientWidth - PanelWidth, ClientHeight);
     PBox1->onPaint = [this](QPainter& canvas) { drawBoard(canvas); };
     connect(PBox1, &TPaintBox::mouseDown, this, &Tfquimbel::PBox1MouseDown);
+}
 
+// The size selector with its label, and "Neues Spiel", at the top of the side panel.
+void Tfquimbel::createGameControls()
+{
     Label1 = place(new QLabel(QStringLiteral("Spielfeld"), Panel3), QStringLiteral("Label1"),
                    40, 36, 53, 14);
 
@@ -138,7 +160,11 @@ void Tfquimbel::createControls()
     Button1 = place(new QPushButton(QStringLiteral("Neues Spiel"), Panel3),
                     QStringLiteral("Button1"), 40, 68, 113, 25);
     connect(Button1, &QPushButton::clicked, this, &Tfquimbel::Button1Click);
+}
 
+// The rules, on the panel's grey with no frame, so that they read as part of the panel.
+void Tfquimbel::createRulesText()
+{
     Memo1 = place(new QTextEdit(Panel3), QStringLiteral("Memo1"), 8, 112, 177, 345);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setAcceptRichText(false);
@@ -148,14 +174,15 @@ void Tfquimbel::createControls()
     Memo1->setTabChangesFocus(true);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // the player may type into it, but Tab skips it
     {
-        QPalette palette = Memo1->palette();
-        palette.setColor(QPalette::Base, PanelGrey);
-        Memo1->setPalette(palette);
+        QPalette colours = Memo1->palette();
+        colours.setColor(QPalette::Base, palette::PanelGrey);
+        Memo1->setPalette(colours);
     }
     Memo1->setPlainText(rulesText().join(u'\n'));
     Memo1->document()->setDocumentMargin(1);
     {
-        // Lines as tall as the font's own height, as in a plain edit control.
+        // Each line the font's height plus one pixel, not the font's own
+        // leading, which varies between fonts: the rules keep their rows.
         QTextBlockFormat lines;
         lines.setLineHeight(QFontMetrics(Memo1->font()).height() + 1, QTextBlockFormat::FixedHeight);
         QTextCursor all(Memo1->document());
@@ -163,7 +190,11 @@ void Tfquimbel::createControls()
         all.mergeBlockFormat(lines);
         Memo1->moveCursor(QTextCursor::Start);
     }
+}
 
+// "Hilfe geben" and the "korrekte Einträge" switch, below the rules.
+void Tfquimbel::createHelpControls()
+{
     D1 = place(new QPushButton(QStringLiteral("Hilfe geben"), Panel3), QStringLiteral("D1"),
                40, 460, 113, 25);
     connect(D1, &QPushButton::clicked, this, &Tfquimbel::D1Click);
@@ -171,7 +202,12 @@ void Tfquimbel::createControls()
     CB1 = place(new QCheckBox(QStringLiteral("korrekte Einträge"), Panel3), QStringLiteral("CB1"),
                 32, 496, 137, 17);
     connect(CB1, &QCheckBox::clicked, this, &Tfquimbel::PBox1Paint);
+}
 
+// The hidden list that carries the catalogue lines; FormCreate copies them
+// into Catalogue, which dealing reads.
+void Tfquimbel::createCatalogueList()
+{
     ListBox1 = place(new QListWidget(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
     QStringList lines;
     lines.reserve(qsizetype(builtInCatalogue().size()));
@@ -183,22 +219,27 @@ void Tfquimbel::createControls()
     if (ListBox1->count() > 0)
         ListBox1->item(0)->setSizeHint(QSize(0, 14));
     ListBox1->hide();
+}
 
-    // The order in which Tab visits the controls.
+// Tab runs check box, "Neues Spiel", "Hilfe geben", list, selector; the
+// check box, first in that order, starts with the focus.
+void Tfquimbel::setTabOrderAndFocus()
+{
     setTabOrder(CB1, Button1);
     setTabOrder(Button1, D1);
     setTabOrder(D1, ListBox1);
     setTabOrder(ListBox1, SpinEdit1);
     CB1->setFocus();
+}
 
-    for (int size : {16, 32, 48, 64, 128, 256}) {
-        const QString path = QStringLiteral(":/icons/quimbel_%1.png").arg(size);
-        if (QFile::exists(path)) {
-            QIcon icon = windowIcon();
-            icon.addFile(path, QSize(size, size));
-            setWindowIcon(icon);
-        }
-    }
+// Every size the window library carries as a resource; the build fails when
+// one is missing, so a window never runs without its icon.
+void Tfquimbel::setWindowIcons()
+{
+    QIcon icon;
+    for (int size : WindowIconSizes)
+        icon.addFile(QStringLiteral(":/icons/quimbel_%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 void Tfquimbel::createShortcuts()

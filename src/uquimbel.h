@@ -61,6 +61,14 @@ protected:
 
 private:
     void createControls();
+    void createPanels();
+    void createPaintBox();
+    void createGameControls();
+    void createRulesText();
+    void createHelpControls();
+    void createCatalogueList();
+    void setTabOrderAndFocus();
+    void setWindowIcons();
     void createShortcuts();
     QAction* menuShortcutFor(const QKeyEvent& key) const;
     void drawBoard(QPainter& canvas);

@@ -11,17 +11,18 @@
 #include <array>
 
 #include "board_view/geometry.h"
+#include "board_view/palette.h"
 
 namespace quimbel {
 
 namespace {
 
-const QColor White(255, 255, 255);
-const QColor Grey(128, 128, 128);
-const QColor Blue(0, 0, 255);
-const QColor Black(0, 0, 0);
-const QColor Yellow(255, 255, 0);
-const QColor Navy(0, 0, 128);
+using palette::Black;
+using palette::Blue;
+using palette::Grey;
+using palette::Navy;
+using palette::White;
+using palette::Yellow;
 
 // The window is not scaled to the screen's density, so points are taken at
 // 96 dpi and the picture is the same on every display.
@@ -117,10 +118,11 @@ void drawCells(QPainter& painter, const Board& board, const Layout& layout)
     }
 }
 
-// A 3-px line from (x, y1) to (x, y2) on the original canvas leaves out its
-// end point, like every line there, and the pen widens the remaining pixels
-// y1..y2-1 by one on every side: columns x-1..x+1, rows y1-1..y2.
-// fillRect gives exactly those pixels, free of QPainter's pen geometry.
+// A wall from (x, y1) to (x, y2) covers the pixels y1..y2-1 of that edge (its
+// end point belongs to the next wall along), widened by one on every side to
+// 3 px: columns x-1..x+1, rows y1-1..y2. Walls meeting at a corner thus join
+// without a gap or a notch. fillRect gives exactly those pixels, free of
+// QPainter's pen geometry.
 void drawVerticalLine(QPainter& painter, int x, int y1, int y2, const QColor& colour)
 {
     painter.fillRect(QRect(x - 1, y1 - 1, 3, y2 - y1 + 2), colour);
@@ -149,8 +151,9 @@ void drawWalls(QPainter& painter, const Board& board, const Layout& layout)
 
 // The frame outlines the rectangle (OriginX - 1, OriginY - 1) to
 // (OriginX + N*C + 1, OriginY + N*C + 1), both ends included, with a 3-px pen
-// centred on that path, as the original canvas draws wide outlines: one pixel
-// outside the outermost cell outlines, covering them and never a cell inside.
+// centred on that path: it lies one pixel outside the outermost cell outlines
+// and covers them, so the grid's border reads as one line and never eats into
+// a cell.
 void drawFrame(QPainter& painter, const Board& board, const Layout& layout)
 {
     const int span = board.BoardSize * layout.CellSize;

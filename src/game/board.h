@@ -33,7 +33,10 @@ struct Board {
     void snapshotGivens();
 };
 
-// The largest digit a click can put into a cell at size n.
+// The largest digit a click can put into a cell at size n: the largest digit
+// any catalogue solution holds at that size, which is the cell count of its
+// largest region (4 at sizes 5 and 6, 5 at 7, 7 at 8, n - 1 beyond). Higher digits could
+// never be right, so the click cycle skips them and stays short.
 std::int32_t MaxDigit(std::int32_t n);
 
 }  // namespace quimbel

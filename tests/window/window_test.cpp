@@ -18,6 +18,7 @@
 #include "game/board.h"
 #include "uquimbel.h"
 #include "window_controls.h"
+#include "window_icons.h"
 
 using namespace quimbel;
 
@@ -110,6 +111,7 @@ class WindowTest : public QObject {
 
 private slots:
     void startUpShowsSixBySix();
+    void windowCarriesItsIcon();
     void layoutOfControls();
     void escapeCloses_data();
     void escapeCloses();
@@ -143,6 +145,18 @@ void WindowTest::startUpShowsSixBySix()
     QCOMPARE(shown.pixelColor(30 + 6 * 93 + 1, 300), Navy);
     QCOMPARE(shown.pixelColor(300, 30), Navy);
     QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::white));
+}
+
+// The window library carries every icon size, each image drawn at its own size.
+void WindowTest::windowCarriesItsIcon()
+{
+    Tfquimbel window;
+    QList<QSize> expected;
+    for (int size : WindowIconSizes) {
+        expected.append(QSize(size, size));
+        QCOMPARE(QImage(QStringLiteral(":/icons/quimbel_%1.png").arg(size)).size(), QSize(size, size));
+    }
+    QCOMPARE(window.windowIcon().availableSizes(), expected);
 }
 
 void WindowTest::layoutOfControls()

@@ -1,0 +1,24 @@
+# The window icon's sizes, in one list: the window library's resources, the
+# header that tells the window which sizes it has, and the install rules.
+set(QUIMBEL_ICON_SIZES 16 32 48 64 128 256)
+set(QUIMBEL_ICON_DIR ${PROJECT_SOURCE_DIR}/data/icons)
+
+# quimbel_add_window_icons(TARGET): the icons as resources :/icons/quimbel_SIZE.png
+# of TARGET, and window_icons.h (WindowIconSizes) on its include path.
+# A missing icon stops the configuration, and rcc stops the build if one goes later.
+function(quimbel_add_window_icons target)
+  set(files "")
+  foreach(size IN LISTS QUIMBEL_ICON_SIZES)
+    set(file ${QUIMBEL_ICON_DIR}/quimbel_${size}.png)
+    if(NOT EXISTS ${file})
+      message(FATAL_ERROR "The window icon ${file} is missing (data/icons/render.sh makes it)")
+    endif()
+    list(APPEND files ${file})
+  endforeach()
+  qt_add_resources(${target} quimbel_icons PREFIX "/icons" BASE ${QUIMBEL_ICON_DIR} FILES ${files})
+
+  list(JOIN QUIMBEL_ICON_SIZES ", " QUIMBEL_ICON_SIZE_LIST)
+  set(header_dir ${CMAKE_CURRENT_BINARY_DIR}/window_icons)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/window_icons.h.in ${header_dir}/window_icons.h @ONLY)
+  target_include_directories(${target} PUBLIC ${header_dir})
+endfunction()
