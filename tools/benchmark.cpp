@@ -9,6 +9,7 @@
 #include <sstream>
 #include <vector>
 
+using namespace quimbel;
 using namespace quimbel::tools;
 using Clock = std::chrono::steady_clock;
 

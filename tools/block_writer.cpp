@@ -1,7 +1,7 @@
 // Writing a puzzle as catalogue lines.
 #include "block_writer.h"
 
-#include "puzzles/catalogue.h"
+#include "puzzle_logic/format.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ std::vector<std::string> blockLines(const Puzzle& puzzle)
 {
     const int n = puzzle.size;
     std::vector<std::string> lines;
-    lines.push_back(quimbel::blockHeader(n, puzzle.number));
+    lines.push_back(blockHeader(n, puzzle.number));
     for (int row = 0; row < n; ++row) {
         std::string line;
         for (int column = 0; column + 1 < n; ++column)

@@ -1,7 +1,7 @@
 // Writing a puzzle as catalogue lines.
 #pragma once
 
-#include "puzzle.h"
+#include "puzzle_logic/puzzle.h"
 
 #include <string>
 #include <vector>

@@ -3,7 +3,7 @@
 
 #include "wording.h"
 
-#include "puzzles/catalogue.h"
+#include "puzzle_logic/format.h"
 
 #include <array>
 
@@ -28,18 +28,13 @@ std::string describeChar(char c)
     return text;
 }
 
-// Decimal without sign or leading zero, small enough never to overflow.
+// Decimal without sign or leading zero.
 bool parseNumber(std::string_view text, int& value)
 {
-    if (text.empty() || text.size() > 6 || (text.size() > 1 && text[0] == '0'))
+    if (text.size() > 1 && text[0] == '0')
         return false;
-    value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            return false;
-        value = value * 10 + (c - '0');
-    }
-    return true;
+    value = numberValue(text);
+    return value >= 0;
 }
 
 bool startsWith(std::string_view line, char c) { return !line.empty() && line[0] == c; }
@@ -71,7 +66,7 @@ public:
                     ++i;
             }
         }
-        for (int size = FirstSectionSize; size <= LastSectionSize; ++size)
+        for (int size = FirstCatalogueSize; size <= LastCatalogueSize; ++size)
             if (!seen_[size])
                 fault(lines_.size(), "the section \"#" + std::to_string(size) + "\" is missing");
         return result_;
@@ -80,26 +75,11 @@ public:
 private:
     void splitIntoLines(std::string_view text)
     {
-        std::size_t start = 0;
-        while (start < text.size()) {
-            std::size_t end = text.find('\n', start);
-            const bool last = end == std::string_view::npos;
-            if (last) {
-                end = text.size();
-                missingFinalBreak_ = true;
-            }
-            std::string_view line = text.substr(start, end - start);
-            // Reading goes on without the carriage return; the fault is reported once.
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-                if (carriageReturns_++ == 0)
-                    firstCarriageReturn_ = lines_.size();
-            }
-            lines_.push_back(line);
-            if (last)
-                break;
-            start = end + 1;
-        }
+        TextLines cut = splitText(text);
+        lines_ = std::move(cut.lines);
+        carriageReturns_ = cut.carriageReturns;
+        firstCarriageReturn_ = cut.firstCarriageReturn;
+        missingFinalBreak_ = cut.finalBreakMissing;
     }
 
     bool full() const { return result_.faults.size() >= MaxReportedFaults; }
@@ -117,7 +97,7 @@ private:
     std::size_t skipToSectionEnd(std::size_t i)
     {
         while (i < lines_.size() && !startsWith(lines_[i], '#')) {
-            if (lines_[i] == "[")
+            if (lines_[i] == SectionEnd)
                 return i + 1;
             ++i;
         }
@@ -132,7 +112,7 @@ private:
             fault(i, "section header " + quoteLine(header) + " needs a size in decimal digits, like \"#6\"");
             return skipToSectionEnd(i + 1);
         }
-        if (size < FirstSectionSize || size > LastSectionSize) {
+        if (size < FirstCatalogueSize || size > LastCatalogueSize) {
             fault(i, "section size " + std::to_string(size) + " is not one of 5, 6, 7, 8");
             return skipToSectionEnd(i + 1);
         }
@@ -166,7 +146,7 @@ private:
         bool ended = false;
         while (j < lines_.size() && !full()) {
             const std::string_view line = lines_[j];
-            if (line == "[") {
+            if (line == SectionEnd) {
                 ended = true;
                 ++j;
                 break;
@@ -200,7 +180,7 @@ private:
         const int n = section.size;
         const std::string_view header = lines_[i];
         std::size_t end = i + 1;
-        while (end < lines_.size() && !startsWith(lines_[end], '[') && !startsWith(lines_[end], '#'))
+        while (end < lines_.size() && !endsBlock(lines_[end]) && !startsWith(lines_[end], '#'))
             ++end;
 
         const std::size_t dash = header.find('-');
@@ -213,7 +193,7 @@ private:
             expected = -1;
             return end;
         }
-        const std::string name = quimbel::blockHeader(headerSize, number);
+        const std::string name = blockHeader(headerSize, number);
         const std::string where = name + ": ";
         bool good = true;
         if (headerSize != n) {
@@ -322,27 +302,29 @@ private:
     {
         const std::string_view line = lines_[at];
         const std::string what = "given " + quoteLine(line);
-        if (line.size() != 4) {
+        if (line.size() != GivenLength) {
             fault(at, where + what + " must have 4 characters, like \"34=3\"");
             return false;
         }
-        for (int k : {0, 1}) {
+        for (const std::size_t k : {GivenColumnAt, GivenRowAt}) {
             const char c = line[k];
             if (c < '1' || c > '0' + n) {
-                fault(at, where + what + " names " + (k == 0 ? "column " : "row ") + describeChar(c)
+                fault(at, where + what + " names " + (k == GivenColumnAt ? "column " : "row ") + describeChar(c)
                               + ", not a digit 1 to " + std::to_string(n));
                 return false;
             }
         }
-        if (line[2] != '=') {
+        if (line[GivenMarkAt] != '=') {
             fault(at, where + what + " needs '=' as its third character");
             return false;
         }
-        if (line[3] < '1' || line[3] > '9') {
-            fault(at, where + what + " gives " + describeChar(line[3]) + ", not a digit 1 to 9");
+        const char digit = line[GivenDigitAt];
+        if (digit < '1' || digit > '9') {
+            fault(at, where + what + " gives " + describeChar(digit) + ", not a digit 1 to 9");
             return false;
         }
-        puzzle.givens.push_back({line[0] - '1', line[1] - '1', line[3] - '0'});
+        puzzle.givens.push_back({digitValue(line[GivenColumnAt]) - 1, digitValue(line[GivenRowAt]) - 1,
+                                 digitValue(digit)});
         return true;
     }
 
@@ -350,7 +332,7 @@ private:
     bool missingFinalBreak_ = false;
     std::size_t carriageReturns_ = 0;
     std::size_t firstCarriageReturn_ = 0;
-    std::array<bool, LastSectionSize + 1> seen_{};
+    std::array<bool, LastCatalogueSize + 1> seen_{};
     int lastSize_ = 0;
     ParsedCatalogue result_;
 };

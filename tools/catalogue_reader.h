@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fault.h"
-#include "puzzle.h"
+#include "puzzle_logic/puzzle.h"
 
 #include <string>
 #include <string_view>
@@ -17,12 +17,15 @@ struct ParsedBlock {
     int headerLine = 0;
     std::string header;  // "[6-21"
 
-    int verticalWallLine(int row) const { return headerLine + 1 + row; }
-    int horizontalWallLine(int column) const { return headerLine + 1 + puzzle.size + column; }
-    int solutionLine(int row) const { return headerLine + 1 + 2 * puzzle.size + row; }
+    int verticalWallLine(int row) const { return headerLine + verticalWallOffset(row); }
+    int horizontalWallLine(int column) const
+    {
+        return headerLine + horizontalWallOffset(puzzle.size, column);
+    }
+    int solutionLine(int row) const { return headerLine + solutionRowOffset(puzzle.size, row); }
     int givenLine(std::size_t index) const
     {
-        return headerLine + 1 + 3 * puzzle.size + static_cast<int>(index);
+        return headerLine + firstGivenOffset(puzzle.size) + static_cast<int>(index);
     }
 };
 
@@ -39,10 +42,6 @@ struct ParsedCatalogue {
     Faults faults;
     int lineCount = 0;
 };
-
-// The sizes the catalogue holds, in the order of their sections.
-inline constexpr int FirstSectionSize = 5;
-inline constexpr int LastSectionSize = 8;
 
 // Reading stops after this many faults; beyond that the rest is noise.
 inline constexpr std::size_t MaxReportedFaults = 100;

@@ -1,12 +1,12 @@
 // Checking a whole catalogue text.
 #include "check.h"
 
+#include "canonical_form.h"
 #include "catalogue_reader.h"
-#include "contents.h"
-#include "game/board.h"
-#include "orientation.h"
 #include "rules.h"
 #include "wording.h"
+
+#include "puzzle_logic/format.h"
 
 #include <algorithm>
 #include <map>
@@ -24,7 +24,7 @@ void checkSection(const ParsedSection& section, Faults& faults, int& puzzles)
                           "the section " + name + " holds " + counted(section.blockCount, "puzzle") + "; the catalogue needs " + std::to_string(wanted)});
 
     std::map<CanonicalForm, const ParsedBlock*> forms;
-    int largestDigit = 0;
+    int largestSeen = 0;
     for (const ParsedBlock& block : section.blocks) {
         ++puzzles;
         const Regions regions = findRegions(block.puzzle);
@@ -35,18 +35,18 @@ void checkSection(const ParsedSection& section, Faults& faults, int& puzzles)
         checkSolving(block, regions, faults);
         for (const auto& row : block.puzzle.solution)
             for (const auto digit : row)
-                largestDigit = std::max<int>(largestDigit, digit);
+                largestSeen = std::max<int>(largestSeen, digit);
         const auto [known, fresh] = forms.emplace(canonicalForm(block.puzzle, regions), &block);
         if (!fresh)
             faults.push_back({block.headerLine, block.header + ": the same puzzle as "
                                                     + known->second->header
                                                     + ", turned or mirrored"});
     }
-    if (largestDigit != 0 && largestDigit != MaxDigit(section.size))
+    if (largestSeen != 0 && largestSeen != largestDigit(section.size))
         faults.push_back({section.headerLine, "the largest solution digit in the section " + name
-                                                  + " is " + std::to_string(largestDigit)
+                                                  + " is " + std::to_string(largestSeen)
                                                   + "; it must be "
-                                                  + std::to_string(MaxDigit(section.size))});
+                                                  + std::to_string(largestDigit(section.size))});
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Making new puzzles.
 #include "generator.h"
 
-#include "contents.h"
+#include "puzzle_logic/format.h"
 #include "game/board.h"
 #include "pick.h"
-#include "regions.h"
+#include "puzzle_logic/regions.h"
 #include "solver.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/random.h"
-#include "puzzle.h"
+#include "puzzle_logic/puzzle.h"
 
 #include <optional>
 

@@ -3,8 +3,8 @@
 #include "catalogue_reader.h"
 #include "check.h"
 #include "generator.h"
-#include "orientation.h"
-#include "regions.h"
+#include "canonical_form.h"
+#include "puzzle_logic/regions.h"
 #include "solver.h"
 #include "wording.h"
 
@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+using namespace quimbel;
 using namespace quimbel::tools;
 
 namespace {

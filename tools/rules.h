@@ -2,7 +2,7 @@
 #pragma once
 
 #include "catalogue_reader.h"
-#include "regions.h"
+#include "puzzle_logic/regions.h"
 
 namespace quimbel::tools {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "pick.h"
-#include "puzzle.h"
-#include "regions.h"
+#include "puzzle_logic/puzzle.h"
+#include "puzzle_logic/regions.h"
 
 #include <vector>
 

@@ -1,6 +1,8 @@
 // Clearing the board, the givens snapshot and the click-cycle limit.
 #include "game/board.h"
 
+#include "puzzle_logic/format.h"
+
 namespace quimbel {
 
 void Board::clear()
@@ -19,11 +21,7 @@ void Board::snapshotGivens()
 
 std::int32_t MaxDigit(std::int32_t n)
 {
-    switch (n) {
-    case 6: return 4;
-    case 7: return 5;
-    default: return n - 1;
-    }
+    return largestDigit(n);
 }
 
 }  // namespace quimbel

@@ -24,43 +24,16 @@ bool equalIgnoringCase(std::string_view a, std::string_view b)
 
 }  // namespace
 
-Catalogue splitLines(std::string_view text)
+Catalogue catalogueLines(std::string_view text)
 {
-    Catalogue lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view line = text.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        start = end + 1;
-    }
-    return lines;
+    const TextLines cut = splitText(text);
+    return Catalogue(cut.lines.begin(), cut.lines.end());
 }
 
 const Catalogue& builtInCatalogue()
 {
-    static const Catalogue lines = splitLines(CatalogueText);
+    static const Catalogue lines = catalogueLines(CatalogueText);
     return lines;
-}
-
-std::string sectionHeader(std::int32_t n)
-{
-    std::string header(1, '#');
-    header += std::to_string(n);
-    return header;
-}
-
-std::string blockHeader(std::int32_t n, std::int32_t k)
-{
-    std::string header(1, '[');
-    header += std::to_string(n);
-    header += '-';
-    header += std::to_string(k);
-    return header;
 }
 
 std::int32_t indexOfLine(const Catalogue& catalogue, std::string_view key)

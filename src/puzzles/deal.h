@@ -1,9 +1,14 @@
-// Dealing a puzzle from the catalogue into the board, in a random orientation.
+// Dealing a puzzle: choose its number, read it into the board, orient it, snapshot the givens.
 #pragma once
 
 #include "game/board.h"
 #include "game/random.h"
+#include "puzzle_logic/orientation.h"
 #include "puzzles/catalogue.h"
+#include "puzzles/orient_board.h"
+#include "puzzles/read_puzzle.h"
+
+#include <cstdint>
 
 namespace quimbel {
 
@@ -13,14 +18,16 @@ enum class DealResult {
     NoSection,  // no puzzle of that size; the board and LastPuzzle are as they were
 };
 
-// Deals a random puzzle of size n other than board.LastPuzzle (where the
-// section has more than one), reads it, orients it and snapshots the givens.
+// A uniform number from 1 to count, drawn again while it equals last. A section of one
+// puzzle deals that puzzle again; waiting for another would never end.
+std::int32_t choosePuzzle(std::int32_t count, std::int32_t last, RandomSource& random);
+
+// Three independent even chances, drawn in TransformOrder.
+Orientation chooseOrientation(RandomSource& random);
+
+// Deals a random puzzle of size n other than board.LastPuzzle (where the section has more
+// than one): choosePuzzle, readPuzzle, chooseOrientation, orientBoard, then the snapshot.
 DealResult dealPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n,
                       RandomSource& random);
-
-// The orientation transforms; each works on N = board.BoardSize in place.
-void TransposeBoard(Board& board);  // exchange columns and rows
-void FlipRows(Board& board);        // mirror top to bottom
-void FlipColumns(Board& board);     // mirror left to right
 
 }  // namespace quimbel

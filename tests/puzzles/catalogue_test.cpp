@@ -1,4 +1,4 @@
-// Splitting the catalogue text, the header lines, the two look-ups and the blocks built in.
+// Splitting the catalogue text, numbers, the header lines, the two look-ups and the blocks built in.
 #include "puzzle_fixtures.h"
 
 #include <QtTest>
@@ -30,23 +30,61 @@ class CatalogueTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void splitLines_data()
+    void splitText_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("final line break") << "#6\n21\n" << QStringList{"#6", "21"};
-        QTest::newRow("no final line break") << "#6\n21" << QStringList{"#6", "21"};
-        QTest::newRow("carriage returns") << "#6\r\n21\r\n" << QStringList{"#6", "21"};
-        QTest::newRow("empty text") << "" << QStringList{};
-        QTest::newRow("empty line inside") << "a\n\nb\n" << QStringList{"a", "", "b"};
-        QTest::newRow("only a line break") << "\n" << QStringList{""};
+        QTest::addColumn<int>("carriageReturns");
+        QTest::addColumn<int>("firstCarriageReturn");
+        QTest::addColumn<bool>("finalBreakMissing");
+        QTest::newRow("final line break") << "#6\n21\n" << QStringList{"#6", "21"} << 0 << 0 << false;
+        QTest::newRow("no final line break") << "#6\n21" << QStringList{"#6", "21"} << 0 << 0 << true;
+        QTest::newRow("carriage returns") << "#6\r\n21\r\n" << QStringList{"#6", "21"} << 2 << 0 << false;
+        QTest::newRow("a later carriage return") << "#6\n21\r\n[\n" << QStringList{"#6", "21", "["}
+                                                 << 1 << 1 << false;
+        QTest::newRow("carriage return alone") << "a\rb\n" << QStringList{"a\rb"} << 0 << 0 << false;
+        QTest::newRow("empty text") << "" << QStringList{} << 0 << 0 << false;
+        QTest::newRow("empty line inside") << "a\n\nb\n" << QStringList{"a", "", "b"} << 0 << 0 << false;
+        QTest::newRow("only a line break") << "\n" << QStringList{""} << 0 << 0 << false;
     }
 
-    void splitLines()
+    void splitText()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, lines);
-        QCOMPARE(toStringList(quimbel::splitLines(text.toStdString())), lines);
+        QFETCH(int, carriageReturns);
+        QFETCH(int, firstCarriageReturn);
+        QFETCH(bool, finalBreakMissing);
+        const std::string bytes = text.toStdString();
+        const TextLines cut = quimbel::splitText(bytes);
+        QCOMPARE(toStringList(Catalogue(cut.lines.begin(), cut.lines.end())), lines);
+        QCOMPARE(int(cut.carriageReturns), carriageReturns);
+        QCOMPARE(int(cut.firstCarriageReturn), firstCarriageReturn);
+        QCOMPARE(cut.finalBreakMissing, finalBreakMissing);
+        QCOMPARE(toStringList(catalogueLines(bytes)), lines);
+    }
+
+    void numberValue_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("value");
+        QTest::newRow("one digit") << "1" << 1;
+        QTest::newRow("two digits") << "21" << 21;
+        QTest::newRow("leading zero") << "021" << 21;
+        QTest::newRow("six digits") << "999999" << 999999;
+        QTest::newRow("seven digits") << "1000000" << -1;
+        QTest::newRow("sign") << "-3" << -1;
+        QTest::newRow("plus") << "+3" << -1;
+        QTest::newRow("trailing letter") << "2a" << -1;
+        QTest::newRow("space") << "2 " << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+
+    void numberValue()
+    {
+        QFETCH(QString, line);
+        QFETCH(int, value);
+        QCOMPARE(quimbel::numberValue(line.toStdString()), value);
     }
 
     void headers_data()

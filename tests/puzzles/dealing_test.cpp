@@ -15,11 +15,6 @@ using namespace quimbel::testing;
 
 namespace {
 
-int sectionCount(const Catalogue& catalogue, int n)
-{
-    return std::stoi(std::string(lineAt(catalogue, indexOfLine(catalogue, sectionHeader(n)) + 1)));
-}
-
 // Three 6 x 6 puzzles with the walls and solution of [6-21, told apart by their givens.
 Catalogue threePuzzles()
 {
@@ -36,18 +31,12 @@ Catalogue threePuzzles()
     return lines;
 }
 
-// The eight boards that puzzle k of the section can be dealt as.
+// The eight boards that puzzle k of the section can be dealt as, in allOrientations' order.
 std::vector<Board> orientationsOf(const Catalogue& catalogue, int n, int k)
 {
-    const Catalogue alone = oneBlockCatalogue(blockLines(catalogue, n, k), n);
     std::vector<Board> boards;
-    for (const Orientation orientation : allOrientations()) {
-        Board board;
-        board.LastPuzzle = -1;
-        RandomSource random = randomFor(orientation, 1, -1);
-        dealPuzzle(board, alone, n, random);
-        boards.push_back(board);
-    }
+    for (const Orientation orientation : allOrientations())
+        boards.push_back(readAndOriented(catalogue, n, k, orientation));
     return boards;
 }
 
@@ -96,6 +85,29 @@ class DealingTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The order of the draws: the number (again while it repeats the last), then transpose,
+    // rows and columns. The values were taken from this seed once and are kept fixed; one
+    // of the deals draws its number twice.
+    void theDrawOrderIsFixed()
+    {
+        struct Expected {
+            int puzzle;
+            int orientation;  // index into allOrientations(): bit 0 transpose, 1 rows, 2 columns
+        };
+        const Expected expected[] = {{19, 0}, {2, 2}, {9, 2}, {15, 7},
+                                     {9, 6}, {3, 2}, {2, 5}, {11, 4}};
+        const Catalogue& catalogue = builtInCatalogue();
+        Board board;
+        board.LastPuzzle = -1;
+        RandomSource random(20261222u);
+        for (const Expected& deal : expected) {
+            QCOMPARE(dealPuzzle(board, catalogue, 7, random), DealResult::Dealt);
+            QCOMPARE(board.LastPuzzle, deal.puzzle);
+            QCOMPARE(matchingOrientation(board, orientationsOf(catalogue, 7, deal.puzzle)),
+                     deal.orientation);
+        }
+    }
+
     void dealsNeverRepeatAndReachEveryPuzzle_data()
     {
         QTest::addColumn<Catalogue>("catalogue");
@@ -195,6 +207,8 @@ private slots:
         QTest::newRow("a section of 11") << oversizedSections() << 11;
         QTest::newRow("a section of the largest int") << oversizedSections() << INT_MAX;
         QTest::newRow("count 0") << Catalogue{"#6", "0", "["} << 6;
+        QTest::newRow("counted blocks missing") << Catalogue{"#6", "2", "["} << 6;
+        QTest::newRow("count not a number") << Catalogue{"#6", "2a", "[6-1", "["} << 6;
         QTest::newRow("count line missing") << Catalogue{"#6"} << 6;
         QTest::newRow("empty catalogue") << Catalogue{} << 6;
     }

@@ -1,6 +1,8 @@
 // Shared helpers of the puzzle tests.
 #include "puzzle_fixtures.h"
 
+#include "puzzle_logic/rules.h"
+#include "puzzles/board_puzzle.h"
 #include "puzzles/deal.h"
 
 #include <algorithm>
@@ -113,14 +115,6 @@ QString boardDifference(const Board& actual, const Board& expected)
                     valueDifference("DigitSize", actual.DigitSize, expected.DigitSize)});
 }
 
-QList<Orientation> allOrientations()
-{
-    QList<Orientation> all;
-    for (int bits = 0; bits < 8; ++bits)
-        all.append({(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0});
-    return all;
-}
-
 QString describe(Orientation orientation)
 {
     QStringList parts;
@@ -133,31 +127,14 @@ QString describe(Orientation orientation)
     return parts.isEmpty() ? QString("as stored") : parts.join(", ");
 }
 
-RandomSource randomFor(Orientation orientation, int count, int lastPuzzle, int wanted)
+Board readAndOriented(const Catalogue& catalogue, int n, int k, Orientation orientation)
 {
-    for (unsigned seed = 1;; ++seed) {
-        RandomSource random(seed);
-        int k = randomBelow(random, count) + 1;
-        while (k == lastPuzzle && count > 1)
-            k = randomBelow(random, count) + 1;
-        const bool transpose = randomUnit(random) < 0.5;
-        const bool flipRows = randomUnit(random) < 0.5;
-        const bool flipColumns = randomUnit(random) < 0.5;
-        if (transpose == orientation.transpose && flipRows == orientation.flipRows
-            && flipColumns == orientation.flipColumns && (wanted == 0 || k == wanted))
-            return RandomSource(seed);
+    Board board;
+    board.LastPuzzle = -1;
+    if (readPuzzle(board, catalogue, n, k)) {
+        orientBoard(board, orientation);
+        board.snapshotGivens();
     }
-}
-
-Board oriented(Board board, Orientation orientation)
-{
-    if (orientation.transpose)
-        TransposeBoard(board);
-    if (orientation.flipRows)
-        FlipRows(board);
-    if (orientation.flipColumns)
-        FlipColumns(board);
-    board.snapshotGivens();
     return board;
 }
 
@@ -179,49 +156,6 @@ Catalogue oneBlockCatalogue(const Catalogue& block, int n)
     lines.insert(lines.end(), block.begin() + 1, block.end());
     lines.push_back("[");
     return lines;
-}
-
-std::vector<std::pair<int, int>> blocksIn(const Catalogue& catalogue)
-{
-    std::vector<std::pair<int, int>> blocks;
-    for (const std::string& line : catalogue) {
-        const std::size_t dash = line.find('-');
-        if (line.size() < 4 || line[0] != '[' || dash == std::string::npos)
-            continue;
-        blocks.emplace_back(std::stoi(line.substr(1, dash - 1)), std::stoi(line.substr(dash + 1)));
-    }
-    return blocks;
-}
-
-std::vector<std::vector<Cell>> regionsOf(const Board& board)
-{
-    const int n = board.BoardSize;
-    Grid seen{};
-    std::vector<std::vector<Cell>> regions;
-    for (int x0 = 1; x0 <= n; ++x0)
-        for (int y0 = 1; y0 <= n; ++y0) {
-            if (seen[x0][y0])
-                continue;
-            std::vector<Cell> region{{x0, y0}};
-            seen[x0][y0] = 1;
-            for (std::size_t next = 0; next < region.size(); ++next) {
-                const auto [x, y] = region[next];
-                const Cell neighbours[] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
-                const bool open[] = {x < n && !board.WallRight[y][x],
-                                     x > 1 && !board.WallRight[y][x - 1],
-                                     y < n && !board.WallBelow[x][y],
-                                     y > 1 && !board.WallBelow[x][y - 1]};
-                for (int i = 0; i < 4; ++i) {
-                    const auto [nx, ny] = neighbours[i];
-                    if (open[i] && !seen[nx][ny]) {
-                        seen[nx][ny] = 1;
-                        region.emplace_back(nx, ny);
-                    }
-                }
-            }
-            regions.push_back(region);
-        }
-    return regions;
 }
 
 namespace {
@@ -249,29 +183,13 @@ QString dealtBoardFault(const Board& board)
                 return at("a vertical wall on or beyond the border", i, j);
             if (!inside(i, n - 1, j) && board.WallBelow[i][j])
                 return at("a horizontal wall on or beyond the border", i, j);
-            if (board.Givens[i][j] && board.Givens[i][j] != board.Solution[i][j])
-                return at("a given that differs from the solution", i, j);
         }
-    for (const auto& region : regionsOf(board)) {
-        std::vector<int> digits;
-        for (const auto& [x, y] : region)
-            digits.push_back(board.Solution[x][y]);
-        std::sort(digits.begin(), digits.end());
-        for (std::size_t i = 0; i < digits.size(); ++i)
-            if (digits[i] != int(i) + 1)
-                return QString("the region of (%1, %2) does not hold 1 to %3")
-                    .arg(region.front().first).arg(region.front().second).arg(region.size());
-    }
-    for (int line = 1; line <= n; ++line)
-        for (int i = 1; i <= n; ++i)
-            for (int j = i + 1; j <= n; ++j) {
-                const int inRow = board.Solution[i][line];
-                if (inRow == board.Solution[j][line] && j - i - 1 < inRow)
-                    return QString("two %1s too close in row %2").arg(inRow).arg(line);
-                const int inColumn = board.Solution[line][i];
-                if (inColumn == board.Solution[line][j] && j - i - 1 < inColumn)
-                    return QString("two %1s too close in column %2").arg(inColumn).arg(line);
-            }
+    const Puzzle puzzle = puzzleOnBoard(board);
+    const std::vector<RuleBreak> breaks = ruleBreaks(puzzle, findRegions(puzzle));
+    if (!breaks.empty())
+        return QString("rule %1 broken at column %2, row %3 (from 0), digit %4")
+            .arg(int(breaks.front().kind)).arg(breaks.front().column).arg(breaks.front().row)
+            .arg(breaks.front().digit);
     return {};
 }
 

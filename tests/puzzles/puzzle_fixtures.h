@@ -1,8 +1,8 @@
-// Shared helpers of the puzzle tests: printed blocks, boards drawn as pictures, seeds, rule checks.
+// Shared helpers of the puzzle tests: printed blocks, boards drawn as pictures, board comparisons.
 #pragma once
 
 #include "game/board.h"
-#include "game/random.h"
+#include "puzzle_logic/orientation.h"
 #include "puzzles/catalogue.h"
 
 #include <QList>
@@ -38,37 +38,23 @@ QString boardDifference(const Board& actual, const Board& expected);
 // The same for the five grids and the size alone.
 QString gridDifference(const Board& actual, const Board& expected);
 
-struct Orientation {
-    bool transpose;
-    bool flipRows;
-    bool flipColumns;
-};
-QList<Orientation> allOrientations();
+// "as stored", "transposed, rows flipped", ...
 QString describe(Orientation orientation);
 
-// A generator whose draws make dealPuzzle, in a section of count puzzles after
-// lastPuzzle, pick the given orientation and, unless wanted is 0, puzzle wanted.
-RandomSource randomFor(Orientation orientation, int count, int lastPuzzle, int wanted = 0);
-
-// Applies the transforms of an orientation in dealing order, then the snapshot.
-Board oriented(Board board, Orientation orientation);
+// Block [n-k read into a fresh board, oriented and its givens snapshot: the board a deal
+// of that puzzle in that orientation leaves, LastPuzzle aside.
+Board readAndOriented(const Catalogue& catalogue, int n, int k, Orientation orientation);
 
 // The lines of block [n-k, header first, up to the line before the next "[".
 Catalogue blockLines(const Catalogue& catalogue, int n, int k);
 // A one-puzzle section "#n" holding block (renumbered as [n-1).
 Catalogue oneBlockCatalogue(const Catalogue& block, int n);
-// Every block header in the catalogue as (size, number).
-std::vector<std::pair<int, int>> blocksIn(const Catalogue& catalogue);
-
-// Regions as lists of cells, found by walking between cells that no wall separates.
-std::vector<std::vector<Cell>> regionsOf(const Board& board);
-
-// The first way in which a dealt board breaks the puzzle rules or the state a
-// deal leaves (regions hold 1..n, distance rule, no border wall, nothing outside
-// the board, Entries == Givens, givens equal the solution); empty when none.
+// The first way in which a dealt board breaks the puzzle library's rules or the state
+// a deal leaves (nothing outside the board or on its border, Entries == Givens);
+// empty when none.
 QString dealtBoardFault(const Board& board);
 
 }  // namespace quimbel::testing
 
 Q_DECLARE_METATYPE(quimbel::Catalogue)
-Q_DECLARE_METATYPE(quimbel::testing::Orientation)
+Q_DECLARE_METATYPE(quimbel::Orientation)

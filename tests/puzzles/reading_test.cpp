@@ -1,7 +1,9 @@
 // Reading a block into the board: walls, solution rows, givens and where a block ends.
 #include "puzzle_fixtures.h"
 
-#include "puzzles/deal.h"
+#include "puzzle_logic/regions.h"
+#include "puzzles/board_puzzle.h"
+#include "puzzles/read_puzzle.h"
 
 #include <QtTest>
 
@@ -9,8 +11,6 @@ using namespace quimbel;
 using namespace quimbel::testing;
 
 namespace {
-
-constexpr Orientation AsStored{false, false, false};
 
 // A board that holds something in every position, so that leftovers show.
 Board dirtyBoard()
@@ -66,48 +66,48 @@ private slots:
     {
         QFETCH(Catalogue, catalogue);
         Board board = dirtyBoard();
-        RandomSource random = randomFor(AsStored, 1, -1);
-        QCOMPARE(dealPuzzle(board, catalogue, 5, random), DealResult::Dealt);
+        QVERIFY(readPuzzle(board, catalogue, 5, 1));
 
         Board expected = pictured5x5();
-        expected.snapshotGivens();
-        expected.LastPuzzle = 1;
+        expected.LastPuzzle = -1;
         expected.ShowCorrect = true;
         expected.CellSize = 61;
         expected.DigitSize = 27;
         QCOMPARE(boardDifference(board, expected), QString());
 
-        QCOMPARE(regionsOf(board).size(), std::size_t(9));
+        QCOMPARE(findRegions(puzzleOnBoard(board)).count, 9);
         const QStringList rows{"23412", "41231", "34123", "21312", "12141"};
         for (int y = 1; y <= 5; ++y)
             QCOMPARE(solutionRow(board, y), rows[y - 1]);
         int givens = 0;
         for (int x = 1; x <= 5; ++x)
             for (int y = 1; y <= 5; ++y)
-                givens += board.Givens[x][y] != 0;
+                givens += board.Entries[x][y] != 0;
         QCOMPARE(givens, 2);
-        QCOMPARE(board.Givens[3][4], 3);
-        QCOMPARE(board.Givens[5][2], 1);
+        QCOMPARE(board.Entries[3][4], 3);
+        QCOMPARE(board.Entries[5][2], 1);
     }
 
-    void everyOrientationIsDealtInOrder_data()
+    void aMissingBlockLeavesTheBoard_data()
     {
-        QTest::addColumn<Orientation>("orientation");
-        for (const Orientation orientation : allOrientations())
-            QTest::newRow(qPrintable(describe(orientation))) << orientation;
+        QTest::addColumn<Catalogue>("catalogue");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("number");
+        QTest::newRow("number beyond the section") << printedSection5() << 5 << 2;
+        QTest::newRow("size without a section") << printedSection5() << 6 << 1;
+        QTest::newRow("size beyond the format") << Catalogue{"#10", "1", "[10-1", "["} << 10 << 1;
+        QTest::newRow("size 0") << Catalogue{"#0", "1", "[0-1", "["} << 0 << 1;
     }
 
-    // Transpose, then rows, then columns, from the three draws after the number.
-    void everyOrientationIsDealtInOrder()
+    void aMissingBlockLeavesTheBoard()
     {
-        QFETCH(Orientation, orientation);
-        Board board;
-        board.LastPuzzle = -1;
-        RandomSource random = randomFor(orientation, 1, -1);
-        QCOMPARE(dealPuzzle(board, printedSection5(), 5, random), DealResult::Dealt);
-        Board expected = oriented(pictured5x5(), orientation);
-        expected.LastPuzzle = 1;
-        QCOMPARE(boardDifference(board, expected), QString());
+        QFETCH(Catalogue, catalogue);
+        QFETCH(int, size);
+        QFETCH(int, number);
+        Board board = dirtyBoard();
+        const Board before = board;
+        QVERIFY(!readPuzzle(board, catalogue, size, number));
+        QCOMPARE(boardDifference(board, before), QString());
     }
 
     void givensEndAtTheNextLineStartingWithBracket_data()
@@ -124,15 +124,12 @@ private slots:
         QFETCH(int, puzzle);
         QFETCH(QList<int>, givens);
         Board board;
-        board.LastPuzzle = -1;
-        RandomSource random = randomFor(AsStored, 21, -1, puzzle);
-        QCOMPARE(dealPuzzle(board, lastTwoBlocks(), 6, random), DealResult::Dealt);
-        QCOMPARE(board.LastPuzzle, puzzle);
+        QVERIFY(readPuzzle(board, lastTwoBlocks(), 6, puzzle));
         Grid expected{};
         for (qsizetype i = 0; i + 2 < givens.size(); i += 3)
             expected[givens[i]][givens[i + 1]] = givens[i + 2];
         Board expectedBoard = board;
-        expectedBoard.Entries = expectedBoard.Givens = expected;
+        expectedBoard.Entries = expected;
         QCOMPARE(gridDifference(board, expectedBoard), QString());
     }
 
@@ -157,9 +154,7 @@ private slots:
                                   "1", "1", tested, "1", "1",
                                   "12345", "12345", "12345", "12345", "12345", "["};
         Board board;
-        board.LastPuzzle = -1;
-        RandomSource random = randomFor(AsStored, 1, -1);
-        QCOMPARE(dealPuzzle(board, catalogue, 5, random), DealResult::Dealt);
+        QVERIFY(readPuzzle(board, catalogue, 5, 1));
         Grid wallRight{}, wallBelow{};
         for (int i = 1; i <= 5; ++i) {
             wallRight[i][1] = 1;

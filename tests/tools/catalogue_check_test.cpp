@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+using namespace quimbel;
 using namespace quimbel::tools;
 
 namespace {

@@ -1,14 +1,15 @@
 // The generator: a seed fixes the block, and what it makes keeps every rule.
 #include "block_writer.h"
 #include "catalogue_reader.h"
-#include "contents.h"
+#include "puzzle_logic/format.h"
 #include "game/board.h"
 #include "generator.h"
-#include "regions.h"
+#include "puzzle_logic/regions.h"
 #include "rules.h"
 
 #include <QtTest>
 
+using namespace quimbel;
 using namespace quimbel::tools;
 
 namespace {

@@ -1,11 +1,12 @@
 // The solver: counting solutions and elementary deduction on printed blocks.
 #include "catalogue_reader.h"
-#include "regions.h"
+#include "puzzle_logic/regions.h"
 #include "solver.h"
 #include "puzzles/catalogue.h"
 
 #include <QtTest>
 
+using namespace quimbel;
 using namespace quimbel::tools;
 
 namespace {

@@ -1,7 +1,7 @@
 // Region finding by flood fill over the walls.
-#include "regions.h"
+#include "puzzle_logic/regions.h"
 
-namespace quimbel::tools {
+namespace quimbel {
 
 int Regions::largest() const
 {
@@ -52,4 +52,4 @@ Regions findRegions(const Puzzle& puzzle)
     return regions;
 }
 
-}  // namespace quimbel::tools
+}  // namespace quimbel

@@ -1,8 +1,8 @@
 // The same puzzle in any of its eight orientations has one canonical form.
 #pragma once
 
-#include "puzzle.h"
-#include "regions.h"
+#include "puzzle_logic/puzzle.h"
+#include "puzzle_logic/regions.h"
 
 #include <array>
 

@@ -1,20 +1,21 @@
-// One catalogue puzzle as the tool works on it: walls, solution and givens, 0-based.
+// One catalogue puzzle as a value: walls, solution and givens, rows and columns from 0.
 #pragma once
+
+#include "puzzle_logic/format.h"
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
-namespace quimbel::tools {
+namespace quimbel {
 
-// Rows and columns are single characters in the file, so no size can exceed 9.
-inline constexpr int MaxPuzzleSize = 9;
 inline constexpr int MaxCells = MaxPuzzleSize * MaxPuzzleSize;
 
 struct Given {
-    int column = 0;  // 0-based
-    int row = 0;     // 0-based
+    int column = 0;
+    int row = 0;
     int digit = 0;
+    bool operator==(const Given&) const = default;
 };
 
 struct Puzzle {
@@ -31,4 +32,4 @@ struct Puzzle {
 
 inline int cellIndex(int size, int row, int column) { return row * size + column; }
 
-}  // namespace quimbel::tools
+}  // namespace quimbel

@@ -1,9 +1,9 @@
 // The regions that a puzzle's walls make: which region each cell is in, and each region's cells.
 #pragma once
 
-#include "puzzle.h"
+#include "puzzle_logic/puzzle.h"
 
-namespace quimbel::tools {
+namespace quimbel {
 
 struct Regions {
     int size = 0;
@@ -19,4 +19,4 @@ struct Regions {
 // Flood-fills the cells that are connected without crossing a wall.
 Regions findRegions(const Puzzle& puzzle);
 
-}  // namespace quimbel::tools
+}  // namespace quimbel
