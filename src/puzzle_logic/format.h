@@ -46,9 +46,8 @@ constexpr GivenRange givenRange(int n)
     }
 }
 
-// The largest digit of the solutions at size n, and so the most cells a region may have.
-// Smaller than n - 1 at sizes 6 and 7 to keep those puzzles light; n - 1 at sizes without
-// a section.
+// The largest digit of the catalogue's solutions at size n, and so the most cells a region
+// may have; n - 1 at sizes without a section.
 constexpr int largestDigit(int n)
 {
     switch (n) {
