@@ -1,4 +1,4 @@
-# Install rules, desktop integration and packages.
+# Install rules and desktop integration; debian/ makes the package from them.
 include(GNUInstallDirs)
 
 set(QUIMBEL_APP_ID de.quimbel.Quimbel)
@@ -41,36 +41,11 @@ if(UNIX AND NOT APPLE)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   install(FILES ${quimbel_data}/icons/${QUIMBEL_APP_ID}.svg
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-  install(FILES ${quimbel_data}/linux/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  install(FILES ${quimbel_data}/linux/quimbel.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  install(FILES ${PROJECT_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
   foreach(size IN LISTS QUIMBEL_ICON_SIZES)
     install(FILES ${quimbel_data}/icons/quimbel_${size}.png
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
       RENAME ${QUIMBEL_APP_ID}.png)
   endforeach()
 endif()
-
-set(CPACK_PACKAGE_NAME quimbel)
-set(CPACK_PACKAGE_VENDOR "The Quimbel developers")
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "number puzzle with regions and distances")
-set(CPACK_PACKAGE_DESCRIPTION "Quimbel is a logic puzzle on a square grid that thick walls divide into
-regions. Write a digit into every cell so that every region of n cells holds
-each of the digits 1 to n exactly once, and so that two equal digits d in the
-same row or column have at least d other cells between them. The game has a
-German user interface and boards of 6 x 6, 7 x 7 and 8 x 8 cells.")
-set(CPACK_PACKAGE_HOMEPAGE_URL https://quimbel.de/)
-set(CPACK_PACKAGE_CONTACT "Quimbel developers <dev@quimbel.de>")
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Quimbel developers <dev@quimbel.de>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-arkpandora)
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-if(UNIX AND NOT APPLE)
-  set(CPACK_GENERATOR DEB)
-endif()
-include(CPack)

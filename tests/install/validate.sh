@@ -8,13 +8,16 @@ if ! command -v "$tool" >/dev/null 2>&1; then
 fi
 case $tool in
   desktop-file-validate) out=$(desktop-file-validate "$file" 2>&1) ;;
-  appstreamcli) out=$(appstreamcli validate --no-net "$file" 2>&1) ;;
+  appstreamcli) out=$(appstreamcli validate --pedantic "$file" 2>&1) ;;
   *) echo "unknown validator $tool"; exit 2 ;;
 esac
 rc=$?
 printf '%s\n' "$out"
-# appstreamcli closes with a success line; anything before it is a remark.
-remarks=$(printf '%s\n' "$out" | grep -v -e '^$' -e 'Validation was successful')
+# appstreamcli closes with a success line; anything before it is a remark. The one
+# remark allowed is on the capital in the reverse-DNS id, which the icons and the
+# launcher share.
+remarks=$(printf '%s\n' "$out" | grep -v -e '^$' -e 'Validation was successful' \
+  -e '^P: de\.quimbel\.Quimbel:[0-9]*: cid-contains-uppercase-letter de\.quimbel\.Quimbel$')
 if [ "$rc" -ne 0 ] || [ -n "$remarks" ]; then
   echo "FAIL: $tool on $file"
   exit 1

@@ -1,0 +1,11 @@
+// Qt's own texts (context menus, standard buttons) in German, like the rest of the window.
+#pragma once
+
+class QCoreApplication;
+
+namespace quimbel {
+
+// Loads Qt's German catalogue whatever the locale; false when it is not installed.
+bool installQtGermanTexts(QCoreApplication& application);
+
+}  // namespace quimbel

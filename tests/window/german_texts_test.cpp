@@ -1,0 +1,97 @@
+// Qt's own texts in the window are German whatever the locale: the context menus read here.
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenu>
+#include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+
+#include "qt_german.h"
+#include "uquimbel.h"
+#include "window_controls.h"
+
+namespace {
+
+// Opens the control's context menu as a right-click would and returns its items' texts.
+QStringList contextMenuTexts(QWidget* target)
+{
+    QStringList texts;
+    bool read = false;
+    auto readMenu = [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || read)
+            return;
+        read = true;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                texts << action->text();
+        }
+        menu->close();
+    };
+    // A menu run by exec() is read from inside its own loop; one opened by popup() afterwards.
+    QObject guard;
+    QTimer::singleShot(0, &guard, readMenu);
+    const QPoint at(5, 5);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &event);
+    readMenu();
+    return texts;
+}
+
+}  // namespace
+
+class GermanTextsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // English, so that only the installed catalogue can make the menus German.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString catalogue =
+            QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+        if (!QFile::exists(catalogue))
+            QSKIP("Qt's German catalogue is not installed (Debian: qt6-translations-l10n)");
+        QVERIFY(quimbel::installQtGermanTexts(*qApp));
+    }
+
+    void contextMenus_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("texts");
+        // The edit items are the same in both; the selector adds its own two.
+        const QStringList editing{
+            QStringLiteral("&Rückgängig\tStrg+Z"), QStringLiteral("Wieder&herstellen\tStrg+Y"),
+            QStringLiteral("&Ausschneiden\tStrg+X"), QStringLiteral("&Kopieren\tStrg+C"),
+            QStringLiteral("Einf&ügen\tStrg+V"), QStringLiteral("Löschen")};
+        QTest::newRow("rules text")
+            << QStringLiteral("Memo1") << editing + QStringList{QStringLiteral("Alles auswählen\tStrg+A")};
+        QTest::newRow("size selector")
+            << QStringLiteral("SpinEdit1")
+            << editing + QStringList{QStringLiteral("&Alles auswählen"), QStringLiteral("&Inkrementieren"),
+                                     QStringLiteral("&Dekrementieren")};
+    }
+
+    void contextMenus()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, texts);
+        quimbel::Tfquimbel window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* target = child<QWidget>(window, control.toLatin1().constData());
+        if (auto* memo = qobject_cast<QTextEdit*>(target)) {
+            memo->setFocus();
+            target = memo->viewport();
+        }
+        QCOMPARE(contextMenuTexts(target), texts);
+    }
+};
+
+QTEST_MAIN(GermanTextsTest)
+#include "german_texts_test.moc"
