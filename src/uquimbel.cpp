@@ -22,6 +22,7 @@
 #include "board_view/geometry.h"
 #include "board_view/palette.h"
 #include "board_view/renderer.h"
+#include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "game/play.h"
@@ -180,16 +181,11 @@ void Tfquimbel::createRulesText()
     }
     Memo1->setPlainText(rulesText().join(u'\n'));
     Memo1->document()->setDocumentMargin(1);
-    {
-        // Each line the font's height plus one pixel, not the font's own
-        // leading, which varies between fonts: the rules keep their rows.
-        QTextBlockFormat lines;
-        lines.setLineHeight(QFontMetrics(Memo1->font()).height() + 1, QTextBlockFormat::FixedHeight);
-        QTextCursor all(Memo1->document());
-        all.select(QTextCursor::Document);
-        all.mergeBlockFormat(lines);
-        Memo1->moveCursor(QTextCursor::Start);
-    }
+    // Each line the font's height plus one pixel, not the font's own leading,
+    // which varies between fonts: the rules keep their rows. A stand-in font
+    // that would push lines out of the box gets tighter lines or a smaller size.
+    fitLinesToBox(*Memo1);
+    Memo1->moveCursor(QTextCursor::Start);
 }
 
 // "Hilfe geben" and the "korrekte Einträge" switch, below the rules.

@@ -1,0 +1,14 @@
+// Fitting a text edit's lines into its fixed box, whatever font the system put in for the one asked for.
+#pragma once
+
+class QTextEdit;
+
+namespace quimbel {
+
+// Every line up to the last one with text must show whole, unbroken and one below the
+// other within the edit. Lines are the font's height plus one pixel; where that does not
+// fit, the lines come closer, down to two pixels over the font's size, and then the font
+// shrinks a pixel at a time.
+void fitLinesToBox(QTextEdit& edit);
+
+}  // namespace quimbel
