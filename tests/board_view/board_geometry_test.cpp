@@ -1,9 +1,16 @@
 // Layout of the grid in the paint area and which cell a point hits.
 #include <QTest>
 
+#include "board_view_support.h"
 #include "board_view/geometry.h"
 
 using quimbel::Cell;
+using namespace quimbel::board_view_test;
+
+namespace {
+constexpr int Width = WindowPaintWidth;
+constexpr int Height = WindowPaintHeight;
+}  // namespace
 
 class BoardGeometryTest : public QObject {
     Q_OBJECT
@@ -31,13 +38,13 @@ void BoardGeometryTest::layout_data()
     QTest::addColumn<int>("digitSize");
     QTest::addColumn<int>("originX");
     QTest::addColumn<int>("originY");
-    QTest::newRow("window 5") << 618 << 631 << 5 << 111 << 50 << 31 << 33;
-    QTest::newRow("window 6") << 618 << 631 << 6 << 93 << 42 << 30 << 31;
-    QTest::newRow("window 7") << 618 << 631 << 7 << 79 << 36 << 32 << 34;
-    QTest::newRow("window 8") << 618 << 631 << 8 << 69 << 31 << 33 << 34;
+    QTest::newRow("window 5") << Width << Height << 5 << 111 << 50 << 31 << 33;
+    QTest::newRow("window 6") << Width << Height << 6 << 93 << 42 << 30 << 31;
+    QTest::newRow("window 7") << Width << Height << 7 << 79 << 36 << 32 << 34;
+    QTest::newRow("window 8") << Width << Height << 8 << 69 << 31 << 33 << 34;
     // The narrower side decides the cell size; the other side centres the grid.
-    QTest::newRow("narrow area") << 400 << 631 << 6 << 56 << 25 << 32 << 142;
-    QTest::newRow("low area") << 618 << 300 << 6 << 40 << 18 << 189 << 25;
+    QTest::newRow("narrow area") << 400 << Height << 6 << 56 << 25 << 32 << 142;
+    QTest::newRow("low area") << Width << 300 << 6 << 40 << 18 << 189 << 25;
 }
 
 void BoardGeometryTest::layout()
@@ -79,7 +86,7 @@ void BoardGeometryTest::layoutOfNoBoard_data()
 void BoardGeometryTest::layoutOfNoBoard()
 {
     QFETCH(int, n);
-    const quimbel::Layout layout = quimbel::computeLayout(618, 631, n);
+    const quimbel::Layout layout = quimbel::computeLayout(Width, Height, n);
     QCOMPARE(layout.CellSize, 0);
     QCOMPARE(layout.DigitSize, 0);
 }
@@ -107,7 +114,7 @@ void BoardGeometryTest::hit()
     QFETCH(int, cellSize);
     QFETCH(int, column);
     QFETCH(int, row);
-    const std::optional<Cell> cell = quimbel::cellAt(px, py, 618, 631, n, cellSize);
+    const std::optional<Cell> cell = quimbel::cellAt(px, py, Width, Height, n, cellSize);
     QVERIFY(cell.has_value());
     QCOMPARE(*cell, (Cell{column, row}));
 }
@@ -139,7 +146,7 @@ void BoardGeometryTest::miss()
     QFETCH(int, py);
     QFETCH(int, n);
     QFETCH(int, cellSize);
-    const std::optional<Cell> cell = quimbel::cellAt(px, py, 618, 631, n, cellSize);
+    const std::optional<Cell> cell = quimbel::cellAt(px, py, Width, Height, n, cellSize);
     QVERIFY2(!cell.has_value(),
              cell ? qPrintable(QStringLiteral("hit (%1, %2)").arg(cell->x).arg(cell->y)) : "");
 }
@@ -148,10 +155,10 @@ void BoardGeometryTest::usesTheGivenCellSize()
 {
     // The origin comes from the paint area, the cell edge from the last
     // drawing: at N = 6 the origin is (30, 31), with an edge of 50 instead of 93.
-    QCOMPARE(quimbel::cellAt(30 + 50, 31, 618, 631, 6, 50), (std::optional<Cell>{Cell{2, 1}}));
-    QCOMPARE(quimbel::cellAt(30 + 5 * 50 + 49, 31 + 49, 618, 631, 6, 50),
+    QCOMPARE(quimbel::cellAt(30 + 50, 31, Width, Height, 6, 50), (std::optional<Cell>{Cell{2, 1}}));
+    QCOMPARE(quimbel::cellAt(30 + 5 * 50 + 49, 31 + 49, Width, Height, 6, 50),
              (std::optional<Cell>{Cell{6, 1}}));
-    QCOMPARE(quimbel::cellAt(30 + 6 * 50, 31, 618, 631, 6, 50), std::optional<Cell>{});
+    QCOMPARE(quimbel::cellAt(30 + 6 * 50, 31, Width, Height, 6, 50), std::optional<Cell>{});
 }
 
 QTEST_APPLESS_MAIN(BoardGeometryTest)

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "board_view/geometry.h"
+#include "board_view_support.h"
 #include "board_view/renderer.h"
 #include "game/board.h"
 
@@ -11,15 +12,10 @@ using quimbel::Board;
 
 namespace {
 
-constexpr int Width = 618;
-constexpr int Height = 631;
+using namespace quimbel::board_view_test;
 
-const QRgb White = qRgb(255, 255, 255);
-const QRgb Grey = qRgb(128, 128, 128);
-const QRgb Blue = qRgb(0, 0, 255);
-const QRgb Black = qRgb(0, 0, 0);
-const QRgb Yellow = qRgb(255, 255, 0);
-const QRgb Navy = qRgb(0, 0, 128);
+constexpr int Width = WindowPaintWidth;
+constexpr int Height = WindowPaintHeight;
 
 // An n x n board with a solution and nothing else: no givens, entries or walls.
 Board boardOfSize(int n)

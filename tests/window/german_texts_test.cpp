@@ -13,7 +13,9 @@
 
 #include "qt_german.h"
 #include "uquimbel.h"
-#include "window_controls.h"
+#include "window_support.h"
+
+using quimbel::window_test::child;
 
 namespace {
 

@@ -11,7 +11,9 @@
 #include <QTextLayout>
 
 #include "uquimbel.h"
-#include "window_controls.h"
+#include "window_support.h"
+
+using quimbel::window_test::child;
 
 class RulesTextFontsTest : public QObject {
     Q_OBJECT

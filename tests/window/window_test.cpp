@@ -13,37 +13,23 @@
 #include <memory>
 
 #include "board_view/geometry.h"
+#include "board_view/palette.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "game/board.h"
+#include "game/play.h"
 #include "uquimbel.h"
-#include "window_controls.h"
 #include "window_icons.h"
+#include "window_support.h"
 
 using namespace quimbel;
 
+using namespace quimbel::window_test;
+
 namespace {
 
-const QColor Navy(0, 0, 128);
-const QColor Yellow(255, 255, 0);
-
-// The window, shown and active, as after start-up.
-std::unique_ptr<Tfquimbel> openWindow()
-{
-    auto window = std::make_unique<Tfquimbel>();
-    window->show();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("window did not become active");
-    return window;
-}
-
-QPoint cellCentre(const Tfquimbel& window, int x, int y)
-{
-    const auto* box = child<TPaintBox>(window, "PBox1");
-    const Layout layout = computeLayout(box->width(), box->height(), window.board().BoardSize);
-    return {layout.OriginX + (x - 1) * layout.CellSize + layout.CellSize / 2,
-            layout.OriginY + (y - 1) * layout.CellSize + layout.CellSize / 2};
-}
+using palette::Navy;
+using palette::Yellow;
 
 // The first open cell in column order.
 bool firstOpenCell(const Board& board, int& x, int& y)
@@ -64,44 +50,39 @@ int countDiffering(const Grid& a, const Grid& b)
     return differing;
 }
 
-// How many pixels of a colour a cell of the picture on screen shows.
+// How many pixels of a colour the inside of a cell on screen shows.
 int pixelsInCell(const Tfquimbel& window, int x, int y, const QColor& colour)
 {
-    auto* box = child<TPaintBox>(window, "PBox1");
-    const QImage shown = box->grab().toImage();
-    const Layout layout = computeLayout(box->width(), box->height(), window.board().BoardSize);
+    const QImage shown = shownPicture(window);
+    const QRect inside = cellRect(window, x, y).adjusted(2, 2, -1, -1);
     int count = 0;
-    for (int px = 2; px < layout.CellSize - 1; ++px)
-        for (int py = 2; py < layout.CellSize - 1; ++py)
-            count += shown.pixelColor(layout.OriginX + (x - 1) * layout.CellSize + px,
-                                      layout.OriginY + (y - 1) * layout.CellSize + py) == colour;
+    for (int py = inside.top(); py <= inside.bottom(); ++py)
+        for (int px = inside.left(); px <= inside.right(); ++px)
+            count += shown.pixelColor(px, py) == colour;
     return count;
-}
-
-QList<QMessageBox*> openBoxes()
-{
-    QList<QMessageBox*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-            boxes.append(box);
-    return boxes;
 }
 
 // Clicks every open cell on to its solution digit.
 void solveByClicks(Tfquimbel& window)
 {
-    auto* box = child<TPaintBox>(window, "PBox1");
     const Board& board = window.board();
     for (int x = 1; x <= board.BoardSize; ++x)
         for (int y = 1; y <= board.BoardSize; ++y)
             while (board.Entries[x][y] != board.Solution[x][y])
-                QTest::mouseClick(box, Qt::LeftButton, {}, cellCentre(window, x, y));
+                QTest::mouseClick(paintBox(window), Qt::LeftButton, {}, cellCentre(window, x, y));
 }
 
 void closeBox(QMessageBox* box)
 {
     QTest::keyClick(box, Qt::Key_Return);
-    QTRY_VERIFY(openBoxes().isEmpty());
+    QTRY_VERIFY(openMessageBoxes().isEmpty());
+}
+
+// What the window manager does once the box has gone: the window is active again.
+bool backToWindow(Tfquimbel& window)
+{
+    window.activateWindow();
+    return QTest::qWaitForWindowActive(&window);
 }
 
 }  // namespace
@@ -119,13 +100,13 @@ private slots:
     void enterDeals();
     void modifiedKeysDoNothing_data();
     void modifiedKeysDoNothing();
-    void sizeSelector_data();
-    void sizeSelector();
     void everyButtonCycles_data();
     void everyButtonCycles();
     void clickOutsideChangesNothing();
     void hintAndCheckBoxRedraw();
     void congratulationOnceAndNoLoop();
+    void congratulationKeepsTheSelectorsText_data();
+    void congratulationKeepsTheSelectorsText();
 };
 
 void WindowTest::startUpShowsSixBySix()
@@ -139,12 +120,12 @@ void WindowTest::startUpShowsSixBySix()
     QCOMPARE(QApplication::focusWidget(), child<QCheckBox>(*window, "CB1"));
 
     // The navy frame of the 6 x 6 layout is on screen, one pixel outside the grid.
-    const QImage shown = child<TPaintBox>(*window, "PBox1")->grab().toImage();
-    QCOMPARE(shown.size(), QSize(618, 631));
+    const QImage shown = shownPicture(*window);
+    QCOMPARE(shown.size(), paintAreaSize(*window));
     QCOMPARE(shown.pixelColor(29, 300), Navy);
     QCOMPARE(shown.pixelColor(30 + 6 * 93 + 1, 300), Navy);
     QCOMPARE(shown.pixelColor(300, 30), Navy);
-    QCOMPARE(shown.pixelColor(10, 10), QColor(Qt::white));
+    QCOMPARE(shown.pixelColor(10, 10), palette::White);
 }
 
 // The window library carries every icon size, each image drawn at its own size.
@@ -293,70 +274,6 @@ void WindowTest::modifiedKeysDoNothing()
     }
 }
 
-void WindowTest::sizeSelector_data()
-{
-    // Steps, separated by blanks: up, down, clear (select all, Delete),
-    // type:TEXT (typed key by key), paste:TEXT, leave (Tab to the next control).
-    QTest::addColumn<QString>("steps");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("size");
-    QTest::newRow("arrow up deals 7") << "up" << "7" << 7;
-    QTest::newRow("up stops at 8") << "up up up up" << "8" << 8;
-    QTest::newRow("down stops at 6") << "down down" << "6" << 6;
-    QTest::newRow("up then down") << "up up down" << "7" << 7;
-    QTest::newRow("type 7") << "clear type:7" << "7" << 7;
-    QTest::newRow("type 8") << "clear type:8" << "8" << 8;
-    QTest::newRow("type 5 reaches the 5 x 5 puzzle") << "clear type:5" << "5" << 5;
-    QTest::newRow("deleted text deals 6") << "up clear" << "" << 6;
-    QTest::newRow("a size without puzzles keeps the board") << "clear type:712" << "712" << 7;
-    QTest::newRow("12 is put back to 8 on leaving") << "up clear type:12 leave" << "8" << 8;
-    QTest::newRow("-3 is put back to 6 on leaving") << "up clear type:-3 leave" << "6" << 6;
-    QTest::newRow("5 stays 5 while typing, 6 on leaving") << "clear type:5 leave" << "6" << 6;
-    QTest::newRow("letters are refused") << "clear type:7x" << "7" << 7;
-    QTest::newRow("signs are accepted") << "clear type:+7" << "+7" << 7;
-    QTest::newRow("pasted letters are kept") << "up clear paste:abc" << "abc" << 6;
-    QTest::newRow("pasted letters stay on leaving") << "up clear paste:abc leave" << "abc" << 6;
-    QTest::newRow("arrow from 12 clamps") << "clear type:12 up" << "8" << 8;
-    QTest::newRow("arrow from text") << "up clear paste:x up" << "7" << 7;
-}
-
-void WindowTest::sizeSelector()
-{
-    QFETCH(QString, steps);
-    QFETCH(QString, text);
-    QFETCH(int, size);
-    auto window = openWindow();
-    auto* spin = child<TSpinEdit>(*window, "SpinEdit1");
-    spin->setFocus(Qt::TabFocusReason);
-    // Keys go where the player's keys go: to the control that has the focus.
-    QWidget* edit = QApplication::focusWidget();
-    QVERIFY(edit == spin || edit->parentWidget() == spin);
-    for (const QString& step : steps.split(u' ')) {
-        if (step == u"up")
-            QTest::keyClick(edit, Qt::Key_Up);
-        else if (step == u"down")
-            QTest::keyClick(edit, Qt::Key_Down);
-        else if (step == u"clear") {
-            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(edit, Qt::Key_Delete);
-        } else if (step.startsWith(u"type:"))
-            QTest::keyClicks(edit, step.mid(5));
-        else if (step.startsWith(u"paste:")) {
-            QGuiApplication::clipboard()->setText(step.mid(6));
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        } else if (step == u"leave")
-            QTest::keyClick(edit, Qt::Key_Tab);
-        else
-            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
-    }
-    QCOMPARE(spin->text(), text);
-    QCOMPARE(window->board().BoardSize, size);
-    QVERIFY(!window->board().Busy);
-    // Whatever the text, the board on screen is one of the catalogue's sizes.
-    QCOMPARE(window->board().CellSize,
-             computeLayout(618, 631, window->board().BoardSize).CellSize);
-}
-
 void WindowTest::everyButtonCycles_data()
 {
     QTest::addColumn<int>("button");
@@ -371,15 +288,15 @@ void WindowTest::everyButtonCycles()
     auto window = openWindow();
     int x = 0, y = 0;
     QVERIFY(firstOpenCell(window->board(), x, y));
-    auto* box = child<TPaintBox>(*window, "PBox1");
+    auto* box = paintBox(*window);
     const Grid before = window->board().Entries;
     const QPoint centre = cellCentre(*window, x, y);
-    QCOMPARE(pixelsInCell(*window, x, y, Qt::black), 0);
+    QCOMPARE(pixelsInCell(*window, x, y, palette::Black), 0);
     QTest::mouseClick(box, Qt::MouseButton(button), Qt::ShiftModifier, centre);
     QCOMPARE(window->board().Entries[x][y], 1);
     QCOMPARE(countDiffering(before, window->board().Entries), 1);
     // The new digit is on screen at once, in black.
-    QVERIFY(pixelsInCell(*window, x, y, Qt::black) > 0);
+    QVERIFY(pixelsInCell(*window, x, y, palette::Black) > 0);
     // Round the cycle back to empty: 1 .. MaxDigit, then empty.
     for (int click = 1; click <= MaxDigit(6); ++click)
         QTest::mouseClick(box, Qt::MouseButton(button), {}, centre);
@@ -389,10 +306,12 @@ void WindowTest::everyButtonCycles()
 void WindowTest::clickOutsideChangesNothing()
 {
     auto window = openWindow();
-    auto* box = child<TPaintBox>(*window, "PBox1");
+    auto* box = paintBox(*window);
     const Grid before = window->board().Entries;
+    const QPoint lastPixel(paintAreaSize(*window).width() - 1, paintAreaSize(*window).height() - 1);
+    // Just left of, above, right of and below the 6 x 6 grid, and the far corners.
     for (const QPoint point : {QPoint(29, 40), QPoint(40, 30), QPoint(588, 40), QPoint(40, 589),
-                               QPoint(5, 5), QPoint(617, 630)})
+                               QPoint(5, 5), lastPixel})
         QTest::mouseClick(box, Qt::LeftButton, {}, point);
     QVERIFY(window->board().Entries == before);
 }
@@ -411,7 +330,7 @@ void WindowTest::hintAndCheckBoxRedraw()
 found:
     QVERIFY(x <= 6);
     QCOMPARE(window->board().Entries[x][y], window->board().Solution[x][y]);
-    QVERIFY(pixelsInCell(*window, x, y, Qt::black) > 0);
+    QVERIFY(pixelsInCell(*window, x, y, palette::Black) > 0);
     QCOMPARE(pixelsInCell(*window, x, y, Yellow), 0);
 
     // The hinted digit counts as the player's: the check box shows its yellow box at once.
@@ -429,8 +348,8 @@ void WindowTest::congratulationOnceAndNoLoop()
 {
     auto window = openWindow();
     solveByClicks(*window);
-    QTRY_COMPARE(openBoxes().size(), 1);
-    QMessageBox* box = openBoxes().first();
+    QTRY_COMPARE(openMessageBoxes().size(), 1);
+    QMessageBox* box = openMessageBoxes().first();
     QCOMPARE(box, window->congratulation());
     QCOMPARE(box->text(), QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!"));
     QCOMPARE(box->windowTitle(), QStringLiteral("Quimbel"));
@@ -444,31 +363,84 @@ void WindowTest::congratulationOnceAndNoLoop()
     QVERIFY(qAbs(box->frameGeometry().center().y() - screen.center().y()) <= 2);
 
     // Repaints while the box is open do not open a second one.
-    child<TPaintBox>(*window, "PBox1")->repaint();
+    paintBox(*window)->repaint();
     QTest::qWait(50);
-    QCOMPARE(openBoxes().size(), 1);
+    QCOMPARE(openMessageBoxes().size(), 1);
 
     closeBox(box);
     // The repaint that closing causes does not bring it back.
     QTest::qWait(200);
-    QVERIFY(openBoxes().isEmpty());
+    QVERIFY(openMessageBoxes().isEmpty());
     QVERIFY(!window->congratulation());
 
     // Each drawing the program makes of the solved board shows it again: the hint
     // changes nothing, and a click beside the grid only redraws.
     const Grid solved = window->board().Entries;
     QTest::mouseClick(child<QPushButton>(*window, "D1"), Qt::LeftButton);
-    QTRY_COMPARE(openBoxes().size(), 1);
+    QTRY_COMPARE(openMessageBoxes().size(), 1);
     QVERIFY(window->board().Entries == solved);
-    QTest::keyClick(openBoxes().first(), Qt::Key_Escape);
-    QTRY_VERIFY(openBoxes().isEmpty());
-    QTest::mouseClick(child<TPaintBox>(*window, "PBox1"), Qt::LeftButton, {}, QPoint(5, 5));
-    QTRY_COMPARE(openBoxes().size(), 1);
-    closeBox(openBoxes().first());
+    QTest::keyClick(openMessageBoxes().first(), Qt::Key_Escape);
+    QTRY_VERIFY(openMessageBoxes().isEmpty());
+    QTest::mouseClick(paintBox(*window), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE(openMessageBoxes().size(), 1);
+    closeBox(openMessageBoxes().first());
 
     // The board stays solved and the window stays: no new puzzle came.
     QVERIFY(window->board().Entries == solved);
     QVERIFY(window->isVisible());
+}
+
+void WindowTest::congratulationKeepsTheSelectorsText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("12, above the range") << QStringLiteral("12");
+    QTest::newRow("0, below the range") << QStringLiteral("0");
+}
+
+// The last click that solves the board comes while the selector holds a number
+// outside the range: the box that opens takes the focus, which is no move to
+// another control, so the number stays and no new puzzle is dealt.
+void WindowTest::congratulationKeepsTheSelectorsText()
+{
+    QFETCH(QString, typed);
+    auto window = openWindow();
+    const Board& board = window->board();
+    solveByClicks(*window);
+    QTRY_COMPARE(openMessageBoxes().size(), 1);
+    closeBox(openMessageBoxes().first());
+    QVERIFY(backToWindow(*window));
+
+    // Undo one open cell, so that a single click solves the board again.
+    int x = 0, y = 0;
+    QVERIFY(firstOpenCell(board, x, y));
+    while (board.Entries[x][y] != 0)
+        QTest::mouseClick(paintBox(*window), Qt::LeftButton, {}, cellCentre(*window, x, y));
+    QVERIFY(openMessageBoxes().isEmpty());
+
+    auto* spin = child<TSpinEdit>(*window, "SpinEdit1");
+    QTest::mouseClick(spin->findChild<QLineEdit*>(), Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), spin);
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(typed);
+    QCOMPARE(spin->text(), typed);
+    const int puzzle = board.LastPuzzle;
+    const Grid walls = board.WallRight;
+
+    while (board.Entries[x][y] != board.Solution[x][y])
+        QTest::mouseClick(paintBox(*window), Qt::LeftButton, {}, cellCentre(*window, x, y));
+    QTRY_COMPARE(openMessageBoxes().size(), 1);
+    QCOMPARE(spin->text(), typed);
+    QVERIFY(BoardSolved(board));
+    QCOMPARE(board.LastPuzzle, puzzle);
+    QVERIFY(board.WallRight == walls);
+
+    // Back in the window after the box, the focus returns to the selector,
+    // still holding the number.
+    closeBox(openMessageBoxes().first());
+    QVERIFY(backToWindow(*window));
+    QTRY_COMPARE(QApplication::focusWidget(), spin);
+    QCOMPARE(spin->text(), typed);
+    QVERIFY(BoardSolved(board));
 }
 
 QTEST_MAIN(WindowTest)

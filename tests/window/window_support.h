@@ -1,0 +1,108 @@
+// What every window test needs: the shown window, its controls by name, the
+// paint area and its cells, open message boxes and keys typed as a player types them.
+#pragma once
+
+#include <QApplication>
+#include <QImage>
+#include <QList>
+#include <QMessageBox>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QtGlobal>
+#include <QtTest>
+
+#include <memory>
+
+#include "board_view/geometry.h"
+#include "controls/paint_box.h"
+#include "uquimbel.h"
+
+namespace quimbel::window_test {
+
+// A control of the window by its name; a missing one ends the test run.
+template <typename T>
+T* child(const Tfquimbel& window, const char* name)
+{
+    T* found = window.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+inline TPaintBox* paintBox(const Tfquimbel& window)
+{
+    return child<TPaintBox>(window, "PBox1");
+}
+
+// The window shown and active, as after start-up.
+inline std::unique_ptr<Tfquimbel> openWindow()
+{
+    auto window = std::make_unique<Tfquimbel>();
+    window->show();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window did not become active");
+    return window;
+}
+
+inline QSize paintAreaSize(const Tfquimbel& window)
+{
+    return paintBox(window)->size();
+}
+
+// The layout the window draws its current board with.
+inline Layout boardLayout(const Tfquimbel& window)
+{
+    const QSize area = paintAreaSize(window);
+    return computeLayout(area.width(), area.height(), window.board().BoardSize);
+}
+
+// Cell (x, y) in paint-box pixels, its outline's left and top included, the
+// shared right and bottom outline not.
+inline QRect cellRect(const Tfquimbel& window, int x, int y)
+{
+    const Layout layout = boardLayout(window);
+    return {layout.OriginX + (x - 1) * layout.CellSize, layout.OriginY + (y - 1) * layout.CellSize,
+            layout.CellSize, layout.CellSize};
+}
+
+inline QPoint cellCentre(const Tfquimbel& window, int x, int y)
+{
+    const QRect cell = cellRect(window, x, y);
+    return cell.topLeft() + QPoint(cell.width() / 2, cell.height() / 2);
+}
+
+// The picture the paint box shows now.
+inline QImage shownPicture(const Tfquimbel& window)
+{
+    return paintBox(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Every message box on screen.
+inline QList<QMessageBox*> openMessageBoxes()
+{
+    QList<QMessageBox*> boxes;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
+            boxes.append(box);
+    return boxes;
+}
+
+// Keys as a player types them, to the control with the focus: one event per
+// character (an emoji is one) with the character as its text; "\n" is Return.
+inline void typeKeys(const QString& keys)
+{
+    for (const char32_t c : keys.toUcs4()) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget()
+                                                       : QApplication::activeWindow();
+        if (c == U'\n') {
+            QTest::keyClick(target, Qt::Key_Return);
+            continue;
+        }
+        const Qt::Key key = c < 0x80 ? QTest::asciiToKey(char(c)) : Qt::Key(QChar::toUpper(c));
+        QTest::sendKeyEvent(QTest::Click, target, key, QString::fromUcs4(&c, 1), Qt::NoModifier);
+    }
+}
+
+}  // namespace quimbel::window_test
