@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up of the game's window against an empty window: headless, then under a private X server.
+# First frame and peak memory of the game against the floor, a bare window: headless, then under a private X server.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]
 set -euo pipefail
 

@@ -1,4 +1,4 @@
-// Runs the two start-up probes in turn and prints their median start-up times and peak memory.
+// Runs the game's start-up probe interleaved with the floor's and prints medians, spread and ratios.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -15,15 +15,13 @@ extern char** environ;
 
 namespace {
 
+// Both targets compare the game with the floor measured in the same run.
+constexpr double PaintRatioTarget = 0.95;
+constexpr double MemoryGapTargetMib = 1.5;
+
 struct Sample {
     double firstPaintMs = 0;
     double maxRssMib = 0;
-};
-
-struct Probe {
-    const char* label;
-    std::string path;
-    std::vector<Sample> samples;
 };
 
 long long realtimeNanos()
@@ -67,15 +65,29 @@ bool runProbe(const std::string& path, Sample& sample)
     return true;
 }
 
-template <typename Field>
-double median(const std::vector<Sample>& samples, Field field)
+// The value below which the fraction q of the sorted values lie, interpolated.
+double quantile(std::vector<double> values, double q)
 {
-    std::vector<double> values;
-    for (const Sample& s : samples)
-        values.push_back(s.*field);
     std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    const double at = q * double(values.size() - 1);
+    const std::size_t below = std::size_t(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (values[above] - values[below]) * (at - double(below));
+}
+
+struct Spread {
+    double median, low, high;  // median and the quartiles around it
+};
+
+Spread spreadOf(const std::vector<double>& values)
+{
+    return {quantile(values, 0.5), quantile(values, 0.25), quantile(values, 0.75)};
+}
+
+void printRow(const char* label, const Spread& paint, const Spread& rss)
+{
+    std::printf("%-16s %8.2f  (%6.2f - %6.2f)   %7.2f  (%6.2f - %6.2f)\n", label, paint.median,
+                paint.low, paint.high, rss.median, rss.low, rss.high);
 }
 
 }  // namespace
@@ -88,44 +100,56 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    Probe probes[] = {{"game window", (here / "quimbel-startup-game").string(), {}},
-                      {"empty window", (here / "quimbel-startup-empty").string(), {}}};
+    const std::string paths[2] = {(here / "quimbel-startup-game").string(),
+                                  (here / "quimbel-startup-floor").string()};
+    std::vector<Sample> samples[2];
 
-    // One run each to warm the caches, then alternate, swapping which goes first.
-    for (Probe& probe : probes) {
+    // One run each to warm the caches, then pairs, swapping which goes first.
+    for (const std::string& path : paths) {
         Sample ignored;
-        if (!runProbe(probe.path, ignored)) {
-            std::fprintf(stderr, "%s failed to report\n", probe.path.c_str());
+        if (!runProbe(path, ignored)) {
+            std::fprintf(stderr, "%s failed to report\n", path.c_str());
             return 1;
         }
     }
     for (int run = 0; run < runs; ++run) {
         for (int i = 0; i < 2; ++i) {
-            Probe& probe = probes[(run + i) % 2];
+            const int which = (run + i) % 2;
             Sample sample;
-            if (!runProbe(probe.path, sample)) {
-                std::fprintf(stderr, "%s failed to report\n", probe.path.c_str());
+            if (!runProbe(paths[which], sample)) {
+                std::fprintf(stderr, "%s failed to report\n", paths[which].c_str());
                 return 1;
             }
-            probe.samples.push_back(sample);
+            samples[which].push_back(sample);
         }
     }
 
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    std::printf("QT_QPA_PLATFORM=%s, %d runs of each, medians\n", platform ? platform : "(default)",
-                runs);
-    std::printf("%-14s %18s %18s\n", "", "first paint (ms)", "peak RSS (MiB)");
-    double paint[2];
-    double rss[2];
-    for (int i = 0; i < 2; ++i) {
-        paint[i] = median(probes[i].samples, &Sample::firstPaintMs);
-        rss[i] = median(probes[i].samples, &Sample::maxRssMib);
-        std::printf("%-14s %18.1f %18.1f\n", probes[i].label, paint[i], rss[i]);
+    std::vector<double> paint[2], rss[2], ratio, gap;
+    for (int i = 0; i < 2; ++i)
+        for (const Sample& s : samples[i]) {
+            paint[i].push_back(s.firstPaintMs);
+            rss[i].push_back(s.maxRssMib);
+        }
+    // Each pair ran back to back, so its ratio shares the machine's load of the moment.
+    for (int run = 0; run < runs; ++run) {
+        ratio.push_back(paint[0][run] / paint[1][run]);
+        gap.push_back(rss[0][run] - rss[1][run]);
     }
-    const double slower = (paint[0] / paint[1] - 1.0) * 100.0;
-    const double more = rss[0] - rss[1];
-    std::printf("%-14s %17.1f%% %+18.1f\n", "game - empty", slower, more);
-    std::printf("targets        %18s %18s\n", slower <= 15.0 ? "met (<= 15%)" : "MISSED (> 15%)",
-                more <= 4.0 ? "met (<= 4 MiB)" : "MISSED (> 4 MiB)");
+
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    std::printf("QT_QPA_PLATFORM=%s, %d interleaved runs of each: median (quartiles)\n",
+                platform ? platform : "(default)", runs);
+    std::printf("%-16s %29s   %28s\n", "", "first frame (ms)", "peak RSS (MiB)");
+    printRow("game", spreadOf(paint[0]), spreadOf(rss[0]));
+    printRow("floor", spreadOf(paint[1]), spreadOf(rss[1]));
+    const Spread r = spreadOf(ratio);
+    const Spread g = spreadOf(gap);
+    const double medianRatio = spreadOf(paint[0]).median / spreadOf(paint[1]).median;
+    std::printf("game / floor     %8.3f x of medians; per pair %.3f x (%.3f - %.3f)\n", medianRatio,
+                r.median, r.low, r.high);
+    std::printf("game - floor     %+8.2f MiB per pair (%+.2f - %+.2f)\n", g.median, g.low, g.high);
+    std::printf("targets          first frame <= %.2f x floor: %s; peak <= floor + %.1f MiB: %s\n",
+                PaintRatioTarget, r.median <= PaintRatioTarget ? "met" : "MISSED",
+                MemoryGapTargetMib, g.median <= MemoryGapTargetMib ? "met" : "MISSED");
     return 0;
 }

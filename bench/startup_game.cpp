@@ -1,4 +1,4 @@
-// Start-up probe: the game's window, ended once its board is first painted.
+// Start-up probe: the game's window, ended once its first frame with the board is on screen.
 #include <QApplication>
 
 #include "controls/paint_box.h"
@@ -15,7 +15,8 @@ int main(int argc, char* argv[])
     auto* board = fquimbel.findChild<quimbel::TPaintBox*>(QStringLiteral("PBox1"));
     if (!board)
         return 1;
-    quimbel::bench::reportFirstPaint(board, argc > 1 ? argv[1] : nullptr);
+    // Showing creates the native window; its first expose comes from the event loop.
     fquimbel.show();
+    quimbel::bench::reportFirstFrame(&fquimbel, board, argc > 1 ? argv[1] : nullptr);
     return QApplication::exec();
 }
