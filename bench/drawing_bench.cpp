@@ -1,7 +1,10 @@
-// One drawing of the board: the renderer, its floor and yardstick, and the copy to the window.
+// One drawing of the board: the renderer against filling the paint area, its floor and yardstick, and the copy to the window.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
+#include <QPainter>
+
+#include <chrono>
 
 #include "board_view/renderer.h"
 #include "controls/paint_box.h"
@@ -13,7 +16,73 @@ namespace {
 
 constexpr int BoxWidth = 618;
 constexpr int BoxHeight = 631;
+// A full board drawing may cost this many fills of the paint area's image.
+constexpr double DrawToFillTarget = 4.0;
 
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// drawBoard into the paint area's image, as a paint event draws into the
+// backing store: the picture the player sees, in one pass.
+void drawBoard(benchmark::State& state)
+{
+    quimbel::Board board = quimbel::bench::sampleBoard(int(state.range(0)));
+    QImage area(BoxWidth, BoxHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&area);
+        quimbel::drawBoard(painter, board, BoxWidth, BoxHeight);
+        painter.end();
+        benchmark::DoNotOptimize(area.constBits());
+    }
+}
+BENCHMARK(drawBoard)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// The least any drawing costs: filling the paint area's image white.
+void fillPaintArea(benchmark::State& state)
+{
+    QImage area(BoxWidth, BoxHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        area.fill(Qt::white);
+        benchmark::DoNotOptimize(area.constBits());
+    }
+}
+BENCHMARK(fillPaintArea)->Unit(benchmark::kMicrosecond);
+
+// Drawing and filling in turn, so both see the machine in the same state;
+// the time is the drawing's, the counters give the fill and the ratio.
+void drawAgainstFill(benchmark::State& state)
+{
+    quimbel::Board board = quimbel::bench::sampleBoard(int(state.range(0)));
+    QImage area(BoxWidth, BoxHeight, QImage::Format_RGB32);
+    double draw = 0;
+    double fill = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        {
+            QPainter painter(&area);
+            quimbel::drawBoard(painter, board, BoxWidth, BoxHeight);
+        }
+        benchmark::DoNotOptimize(area.constBits());
+        const double drawn = secondsSince(start);
+        start = Clock::now();
+        area.fill(Qt::white);
+        benchmark::DoNotOptimize(area.constBits());
+        fill += secondsSince(start);
+        draw += drawn;
+        state.SetIterationTime(drawn);
+    }
+    const double ratio = draw / fill;
+    state.counters["fill_us"] = benchmark::Counter(fill * 1e6 / double(state.iterations()));
+    state.counters["draw_per_fill"] = ratio;
+    state.SetLabel(ratio <= DrawToFillTarget ? "target met (<= 4 fills)" : "target MISSED (> 4 fills)");
+}
+BENCHMARK(drawAgainstFill)->Arg(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// renderBoard: drawBoard into a new image, the picture tests compare the screen with.
 void renderBoard(benchmark::State& state)
 {
     quimbel::Board board = quimbel::bench::sampleBoard(int(state.range(0)));
@@ -23,17 +92,6 @@ void renderBoard(benchmark::State& state)
     }
 }
 BENCHMARK(renderBoard)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
-
-// The least any drawing costs: making the image and clearing it.
-void fillImageOnly(benchmark::State& state)
-{
-    for (auto _ : state) {
-        QImage image(BoxWidth, BoxHeight, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        benchmark::DoNotOptimize(image.constBits());
-    }
-}
-BENCHMARK(fillImageOnly)->Unit(benchmark::kMicrosecond);
 
 void naiveScene(benchmark::State& state)
 {
@@ -45,7 +103,7 @@ void naiveScene(benchmark::State& state)
 }
 BENCHMARK(naiveScene)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
 
-// repaint() of the real paint box: drawing, then the copy into the window's backing store.
+// repaint() of the real paint box: drawing into the backing store, then the copy to the screen.
 void windowRepaint(benchmark::State& state)
 {
     quimbel::bench::ShownWindow shown(int(state.range(0)));

@@ -1,4 +1,4 @@
-// Player actions through the real window, each timed until its picture is on the paint box.
+// Player actions through the real window, each timed until its picture is on the screen.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -9,6 +9,7 @@
 
 #include "controls/paint_box.h"
 #include "shown_window.h"
+#include "startup_probe.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// Runs action once per iteration under the clock. Off the clock, every action
+// Runs action once per iteration under the clock, until the display server has
+// taken the new picture in (under X11). Off the clock, every action
 // must have painted the board, then after() checks its effect and tidies up
 // (returning what went wrong, if anything) and the event loop runs.
 template <typename Action, typename After>
@@ -30,6 +32,7 @@ void timeActions(benchmark::State& state, quimbel::bench::ShownWindow& shown, Ac
         const int before = shown.counter.paints;
         const auto start = Clock::now();
         action();
+        quimbel::bench::waitForDisplay();
         state.SetIterationTime(secondsSince(start));
         const char* fault = shown.counter.paints == before ? "the board was not painted" : after();
         if (fault) {

@@ -336,7 +336,11 @@ void Tfquimbel::SpinEdit1Change()
 void Tfquimbel::drawBoard(QPainter& canvas)
 {
     board_.ShowCorrect = CB1->isChecked();
-    canvas.drawImage(0, 0, renderBoard(board_, PBox1->width(), PBox1->height()));
+    // The painter draws into the window's backing store, itself an off-screen
+    // buffer that reaches the screen in one copy once the whole board is in
+    // it, at the screen's device pixel ratio; a picture of our own would only
+    // add a second buffer and a second copy.
+    quimbel::drawBoard(canvas, board_, PBox1->width(), PBox1->height());
 }
 
 void Tfquimbel::PBox1Paint()

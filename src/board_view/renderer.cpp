@@ -1,15 +1,15 @@
-// Paints cells, digits, walls and frame of the board into a QImage.
+// Paints the white area, cells, digits, walls and frame of the board in one pass.
 #include "board_view/renderer.h"
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QStaticText>
 #include <QString>
 
-#include <array>
+#include <optional>
 
+#include "board_view/digit_stamps.h"
 #include "board_view/geometry.h"
 #include "board_view/palette.h"
 
@@ -31,89 +31,72 @@ int pixelsForPoints(int points)
     return (points * 96 + 36) / 72;
 }
 
-// The digits 1..9 laid out once per drawing; shaping each cell's text again
-// would cost more than the rest of the picture.
-struct DigitTexts {
-    std::array<QStaticText, 10> text;
-    std::array<int, 10> width{};
-    int height = 0;
-
-    explicit DigitTexts(const QFont& font)
-    {
-        const QFontMetrics metrics(font);
-        height = metrics.height();
-        for (int d = 1; d <= 9; ++d) {
-            const QString digit = QString::number(d);
-            width[d] = metrics.horizontalAdvance(digit);
-            text[d].setText(digit);
-            text[d].setTextFormat(Qt::PlainText);
-            text[d].prepare(QTransform(), font);
-        }
-    }
-};
-
-// Sets pen and brush only when they change, which QPainter does not check.
-class PaintState {
-public:
-    explicit PaintState(QPainter& painter) : painter_(painter) {}
-    void pen(const QColor& colour)
-    {
-        if (!penSet_ || colour != pen_) {
-            painter_.setPen(colour);
-            pen_ = colour;
-            penSet_ = true;
-        }
-    }
-
-private:
-    QPainter& painter_;
-    QColor pen_;
-    bool penSet_ = false;
-};
-
+// The cell outlines: every cell is a square from left to left + C with a grey
+// outline around a white inside, and neighbours share their outline pixels,
+// so the outlines of the whole grid are N + 1 lines each way over white.
 void drawCells(QPainter& painter, const Board& board, const Layout& layout)
 {
     const int n = board.BoardSize;
     const int c = layout.CellSize;
+    const int span = n * c;
+    for (int k = 0; k <= n; ++k) {
+        painter.fillRect(QRect(layout.OriginX, layout.OriginY + k * c, span + 1, 1), Grey);
+        painter.fillRect(QRect(layout.OriginX + k * c, layout.OriginY, 1, span + 1), Grey);
+    }
+}
+
+// A digit other than 1..9, or one whose stamp does not fit its cell, drawn directly.
+void drawDigitText(QPainter& painter, int v, const QRect& box, const QColor* fill,
+                   const QColor& ink, int pixels)
+{
     QFont font(QStringLiteral("Verdana"));
-    const int pixels = pixelsForPoints(layout.DigitSize);
-    if (pixels > 0)
-        font.setPixelSize(pixels);
+    font.setPixelSize(pixels);
+    const QString text = QString::number(v);
+    QRect area = box;
+    if (v > 9) {
+        // Only digits have their sizes kept; the box is centred the same way.
+        const int tw = QFontMetrics(font).horizontalAdvance(text);
+        area = QRect(box.left() + box.width() / 2 - tw / 2, box.top(), tw, box.height());
+    }
+    if (fill)
+        painter.fillRect(area, *fill);
+    painter.setPen(ink);
     painter.setFont(font);
-    const DigitTexts digits(font);
-    PaintState state(painter);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, text);
+}
+
+// Each digit centred in its cell over its text box: white while the highlight
+// is off, yellow behind a correct player digit while it is on, and otherwise
+// the cell's white left as it is.
+void drawDigits(QPainter& painter, const Board& board, const Layout& layout, qreal ratio)
+{
+    const int pixels = pixelsForPoints(layout.DigitSize);
+    if (pixels <= 0)
+        return;
+    DigitStamps& digits = DigitStamps::of(pixels, ratio);
+    const int n = board.BoardSize;
+    const int c = layout.CellSize;
     for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
+            const int v = board.Entries[x][y];
+            if (v <= 0)
+                continue;
             const int left = layout.OriginX + (x - 1) * c;
             const int top = layout.OriginY + (y - 1) * c;
-            // The square spans left..left + c in both directions, a grey
-            // outline around a white inside; neighbours share the outline.
-            painter.fillRect(QRect(left + 1, top + 1, c - 1, c - 1), White);
-            painter.fillRect(QRect(left, top, c + 1, 1), Grey);
-            painter.fillRect(QRect(left, top + c, c + 1, 1), Grey);
-            painter.fillRect(QRect(left, top + 1, 1, c - 1), Grey);
-            painter.fillRect(QRect(left + c, top + 1, 1, c - 1), Grey);
-
-            const int v = board.Entries[x][y];
-            if (v <= 0 || pixels <= 0)
-                continue;
             const bool given = v == board.Givens[x][y];
-            // Entries are digits; anything else is still drawn, only slower.
-            const bool cached = v <= 9;
-            const QString text = cached ? QString() : QString::number(v);
-            const int tw = cached ? digits.width[v] : QFontMetrics(font).horizontalAdvance(text);
-            const int th = digits.height;
-            const int tx = left + c / 2 - tw / 2;
-            const int ty = top + c / 2 - th / 2;
-            if (!board.ShowCorrect)
-                painter.fillRect(QRect(tx, ty, tw, th), White);
-            else if (!given && v == board.Solution[x][y])
-                painter.fillRect(QRect(tx, ty, tw, th), Yellow);
-            state.pen(given ? Blue : Black);
-            if (cached)
-                painter.drawStaticText(QPoint(tx, ty), digits.text[v]);
-            else
-                painter.drawText(QRect(tx, ty, tw, th), Qt::AlignLeft | Qt::AlignTop, text);
+            const bool yellow = board.ShowCorrect && !given && v == board.Solution[x][y];
+            const QColor* fill = yellow ? &Yellow : board.ShowCorrect ? nullptr : &White;
+            const int tw = v <= 9 ? digits.width(v) : 0;
+            const int th = digits.height();
+            const QRect box(left + c / 2 - tw / 2, top + c / 2 - th / 2, tw, th);
+            // Inside the cell the picture is still white, so a stamp over white
+            // gives the same pixels as a transparent text box.
+            const DigitLook look = given    ? DigitLook::BlueOnWhite
+                                   : yellow ? DigitLook::BlackOnYellow
+                                            : DigitLook::BlackOnWhite;
+            const QRect inside(left + 1, top + 1, c - 1, c - 1);
+            if (!digits.stamp(painter, v, look, box.topLeft(), inside))
+                drawDigitText(painter, v, box, fill, given ? Blue : Black, pixels);
         }
     }
 }
@@ -166,26 +149,48 @@ void drawFrame(QPainter& painter, const Board& board, const Layout& layout)
     painter.fillRect(QRect(left + span + 2, top, 3, side), Navy);
 }
 
-}  // namespace
-
-QImage renderBoard(Board& board, int width, int height)
+// The layout for the area, stored in the board; none without a board to draw.
+std::optional<Layout> layOut(Board& board, int width, int height)
 {
-    QImage image(width > 0 ? width : 0, height > 0 ? height : 0, QImage::Format_RGB32);
-    image.fill(White);
     const int n = board.BoardSize;
     if (n < 1 || n > MaxBoardSize)
-        return image;
+        return std::nullopt;
     const Layout layout = computeLayout(width, height, n);
     board.CellSize = layout.CellSize;
     board.DigitSize = layout.DigitSize;
-    if (image.isNull() || layout.CellSize <= 0)
-        return image;
+    if (width <= 0 || height <= 0 || layout.CellSize <= 0)
+        return std::nullopt;
+    return layout;
+}
 
-    QPainter painter(&image);
+}  // namespace
+
+void drawBoard(QPainter& painter, Board& board, int width, int height)
+{
+    painter.fillRect(QRect(0, 0, width, height), White);
+    const std::optional<Layout> layout = layOut(board, width, height);
+    if (!layout)
+        return;
+    const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    drawCells(painter, board, layout);
-    drawWalls(painter, board, layout);
-    drawFrame(painter, board, layout);
+    drawCells(painter, board, *layout);
+    drawDigits(painter, board, *layout, painter.device()->devicePixelRatio());
+    drawWalls(painter, board, *layout);
+    drawFrame(painter, board, *layout);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+}
+
+QImage renderBoard(Board& board, int width, int height, qreal devicePixelRatio)
+{
+    const QSize logical(width > 0 ? width : 0, height > 0 ? height : 0);
+    QImage image(logical * devicePixelRatio, QImage::Format_RGB32);
+    if (image.isNull()) {
+        layOut(board, width, height);
+        return image;
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&image);
+    drawBoard(painter, board, width, height);
     return image;
 }
 

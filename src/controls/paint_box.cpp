@@ -8,7 +8,7 @@ namespace quimbel {
 
 TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
 {
-    // Every pixel is drawn from the board image; nothing behind it shows.
+    // Every paint covers every pixel of the box; nothing behind it shows.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 

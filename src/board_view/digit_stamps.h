@@ -1,0 +1,52 @@
+// The board's digits drawn once per size, colour and background, then copied into every picture.
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include <array>
+
+class QPainter;
+
+namespace quimbel {
+
+// How a digit looks: its colour and the colour of its text box.
+enum class DigitLook { BlueOnWhite, BlackOnWhite, BlackOnYellow, Count };
+
+// The digits 1..9 in Verdana at one pixel size, for painters of one device
+// pixel ratio. Laying out and blending glyphs costs more than the rest of
+// the picture, so each digit is drawn once into a stamp that holds its text
+// box and any ink beyond it, over white around the box.
+class DigitStamps {
+public:
+    // The stamps of that size and ratio, made on first use and kept (GUI thread only).
+    static DigitStamps& of(int pixels, qreal devicePixelRatio);
+
+    int width(int digit) const { return width_[digit]; }
+    int height() const { return height_; }
+
+    // Copies the digit with its text box's top-left at box, if the stamp lies
+    // inside within (where the picture is white before): the same pixels as
+    // filling the box and drawing the text there. False, drawing nothing, when
+    // it would not fit or the ratio does not map whole pixels to whole pixels.
+    bool stamp(QPainter& painter, int digit, DigitLook look, QPoint box, const QRect& within);
+
+private:
+    struct Stamp {
+        QImage image;   // at the device pixel ratio
+        QRect logical;  // where it lies against the text box's top-left, in logical pixels
+        bool made = false;
+    };
+
+    DigitStamps(int pixels, qreal devicePixelRatio);
+    const Stamp& stampFor(int digit, DigitLook look);
+
+    int pixels_;
+    qreal ratio_;
+    int height_ = 0;
+    std::array<int, 10> width_{};
+    std::array<std::array<Stamp, 10>, std::size_t(DigitLook::Count)> stamps_;
+};
+
+}  // namespace quimbel
