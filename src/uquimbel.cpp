@@ -27,6 +27,8 @@
 #include "controls/spin_edit.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
+#include "window_placement.h"
+#include "x11_frame.h"
 #include "window_icons.h"
 
 namespace quimbel {
@@ -53,6 +55,14 @@ QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
     return panel;
+}
+
+QMargins frameMargins(const QWidget& window)
+{
+    const QRect inside = window.geometry();
+    const QRect frame = window.frameGeometry();
+    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+            frame.bottom() - inside.bottom()};
 }
 
 template <typename Control>
@@ -105,7 +115,9 @@ Tfquimbel::Tfquimbel(QWidget* parent)
     setWindowTitle(QStringLiteral("Quimbel"));
     setFont(verdanaPixels(12));
     setFixedSize(ClientWidth, ClientHeight);
-    move(419, 98);
+    // Its frame is not known before it is shown: the inside stands for it.
+    if (const QScreen* screen = this->screen())
+        move(placeWithin(QPoint(419, 98), size(), screen->availableGeometry()));
     createControls();
     createShortcuts();
     FormCreate();
@@ -305,6 +317,23 @@ void Tfquimbel::FormDestroy()
     Catalogue.shrink_to_fit();
 }
 
+void Tfquimbel::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        showWithFixedFrame(*this, [this] { QWidget::setVisible(true); });
+    else
+        QWidget::setVisible(visible);
+}
+
+void Tfquimbel::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Some window managers grant another client's resize despite the fixed size in
+    // the hints; the window takes its own size back.
+    if (size() != QSize(ClientWidth, ClientHeight))
+        QTimer::singleShot(0, this, [this] { resize(ClientWidth, ClientHeight); });
+}
+
 void Tfquimbel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -367,8 +396,10 @@ void Tfquimbel::congratulateWhenSolved()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::ApplicationModal);
         box->adjustSize();
+        // The box's frame is not there until it is shown; the window's own frame,
+        // drawn by the same window manager, stands in for it.
         if (const QScreen* screen = this->screen())
-            box->move(screen->availableGeometry().center() - box->rect().center());
+            box->move(centredFrame(box->size(), frameMargins(*this), screen->geometry()));
         congratulation_ = box;
         box->show();
     });

@@ -55,8 +55,12 @@ public:
     void D1Click();
     void CloseClick();
 
+    // Showing the window asks the window manager for a fixed frame first.
+    void setVisible(bool visible) override;
+
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
