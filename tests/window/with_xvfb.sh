@@ -28,4 +28,9 @@ done
 DISPLAY=:$(cat "$dir/display")
 export DISPLAY
 echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
+# Under AddressSanitizer: the X11 libraries' own slip, as the file says.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  ASAN_OPTIONS="$ASAN_OPTIONS:suppressions=$(dirname "$0")/xcb_asan.supp"
+  export ASAN_OPTIONS
+fi
 QT_QPA_PLATFORM=xcb "$@"
