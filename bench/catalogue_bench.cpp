@@ -1,54 +1,101 @@
-// The catalogue tool's check of the shipped catalogue, and making one new puzzle.
+// The catalogue tool: checking and grading the shipped catalogue, and making its puzzles anew.
 #include <benchmark/benchmark.h>
 
-#include <string_view>
+#include <fstream>
+#include <sstream>
+#include <string>
 
+#include "catalogue_reader.h"
 #include "check.h"
-#include "game/random.h"
 #include "generator.h"
-
-namespace quimbel {
-// The catalogue text compiled into the game, generated at build time.
-extern const char CatalogueText[];
-}  // namespace quimbel
+#include "puzzle_logic/grading.h"
+#include "puzzles/catalogue.h"
+#include "puzzle_logic/regions.h"
 
 namespace {
 
-void checkCatalogue(benchmark::State& state)
+std::string shippedText()
 {
-    const std::string_view text(quimbel::CatalogueText);
-    int puzzles = 0;
+    std::string text;
+    for (const std::string& line : quimbel::builtInCatalogue())
+        text += line + '\n';
+    return text;
+}
+
+// What `quimbel-catalogue check` and `grade` do with the file, without the printing.
+void checkAndGradeCatalogue(benchmark::State& state)
+{
+    const std::string text = shippedText();
+    int graded = 0;
     for (auto _ : state) {
         const quimbel::tools::CheckReport report = quimbel::tools::checkCatalogueText(text);
         if (!report.clean()) {
             state.SkipWithError("the shipped catalogue has faults");
             break;
         }
-        puzzles = report.puzzles;
+        graded = 0;
+        const quimbel::tools::ParsedCatalogue catalogue = quimbel::tools::readCatalogue(text);
+        for (const quimbel::tools::ParsedSection& section : catalogue.sections)
+            for (const quimbel::tools::ParsedBlock& block : section.blocks) {
+                const quimbel::Grade grade = quimbel::gradePuzzle(
+                    quimbel::findRegions(block.puzzle), block.puzzle.givens);
+                benchmark::DoNotOptimize(grade);
+                ++graded;
+            }
     }
-    state.counters["puzzles"] = puzzles;
+    state.counters["puzzles"] = graded;
 }
-BENCHMARK(checkCatalogue)->Unit(benchmark::kMillisecond);
+BENCHMARK(checkAndGradeCatalogue)->Unit(benchmark::kMillisecond);
 
-// One puzzle per repetition, each from its own seed, so the median over the
-// repetitions is the median over seeds.
-void generatePuzzle(benchmark::State& state)
+struct PlannedSection {
+    int size = 0;
+    std::vector<quimbel::Tier> tiers;
+    unsigned seed = 0;
+};
+
+// The sections as tools/catalogue_plan.txt lists them for tools/make_catalogue.sh.
+std::vector<PlannedSection> catalogueSections()
 {
-    static unsigned nextSeed = 1;
-    const unsigned seed = nextSeed++;
+    std::ifstream file(QUIMBEL_CATALOGUE_PLAN);
+    std::vector<PlannedSection> sections;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        PlannedSection section;
+        std::string letters;
+        fields >> section.size >> letters >> section.seed;
+        if (fields && quimbel::tools::tiersFromLetters(letters, section.tiers))
+            sections.push_back(section);
+    }
+    return sections;
+}
+
+// Every generated block of the shipped catalogue, as tools/make_catalogue.sh makes them.
+void regenerateCatalogue(benchmark::State& state)
+{
+    const std::vector<PlannedSection> sections = catalogueSections();
+    if (sections.empty()) {
+        state.SkipWithError("no sections in " QUIMBEL_CATALOGUE_PLAN);
+        return;
+    }
+    int made = 0;
     for (auto _ : state) {
-        quimbel::RandomSource random(seed);
-        if (!quimbel::tools::generatePuzzle(int(state.range(0)), random)) {
-            state.SkipWithError("no puzzle from this seed");
-            break;
+        made = 0;
+        for (const PlannedSection& section : sections) {
+            const int first = static_cast<int>(section.tiers.size());
+            const auto puzzles =
+                quimbel::tools::generateSection(section.size, section.tiers, section.seed, first);
+            if (!puzzles) {
+                state.SkipWithError("a section did not come out");
+                return;
+            }
+            made += static_cast<int>(puzzles->size());
         }
     }
+    state.counters["puzzles"] = made;
 }
-BENCHMARK(generatePuzzle)
-    ->Arg(8)
-    ->Iterations(1)
-    ->Repetitions(51)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(regenerateCatalogue)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,13 +1,17 @@
-// Making new puzzles.
+// Making new puzzles aimed at a tier.
 #include "generator.h"
 
 #include "puzzle_logic/format.h"
-#include "game/board.h"
+#include "fairness.h"
+#include "likeness.h"
 #include "pick.h"
+#include "region_mix.h"
 #include "puzzle_logic/regions.h"
-#include "solver.h"
+#include "puzzle_logic/solver.h"
 
 #include <algorithm>
+#include <bit>
+#include <map>
 
 namespace quimbel::tools {
 
@@ -15,17 +19,50 @@ namespace {
 
 constexpr int LayoutTries = 20000;
 constexpr long FillNodeBudget = 400;
-constexpr int GivenOrderTries = 4;
 
-// How often each region size is aimed at, shaped after the hand-made blocks: many single
-// cells and many regions of the largest sizes.
+// Completes state with random choices, propagating after each; gives up when the node budget
+// runs out.
+bool fillRandomly(const Solver& solver, SolverState& state, RandomSource& random, long& nodeBudget)
+{
+    if (state.open == 0)
+        return true;
+    if (--nodeBudget < 0)
+        return false;
+    const int cell = solver.mostConstrainedCell(state);
+    int digits[16];
+    int count = 0;
+    for (Candidates choices = state.candidates[cell]; choices;
+         choices = static_cast<Candidates>(choices & (choices - 1)))
+        digits[count++] = std::countr_zero(choices);
+    for (int i = count - 1; i > 0; --i) {
+        const int j = pickBelow(random, i + 1);
+        const int swapped = digits[i];
+        digits[i] = digits[j];
+        digits[j] = swapped;
+    }
+    for (int i = 0; i < count; ++i) {
+        SolverState next = state;
+        if (solver.place(next, cell, digits[i]) && solver.propagate(next)
+            && fillRandomly(solver, next, random, nodeBudget)) {
+            state = next;
+            return true;
+        }
+        if (nodeBudget < 0)
+            return false;
+    }
+    return false;
+}
+
+
+// How often each region size is aimed at: mostly large regions, few single cells, which
+// would only be free digits.
 int drawRegionSize(int size, RandomSource& random)
 {
     static constexpr int weights[4][8] = {
-        {0, 3, 2, 1, 4, 0, 0, 0},  // 5
-        {0, 3, 2, 3, 6, 0, 0, 0},  // 6
-        {0, 3, 1, 4, 3, 5, 0, 0},  // 7
-        {0, 8, 2, 2, 6, 4, 2, 2},  // 8
+        {0, 1, 2, 2, 5, 0, 0, 0},  // 5
+        {0, 1, 2, 3, 6, 0, 0, 0},  // 6
+        {0, 1, 2, 3, 4, 5, 0, 0},  // 7
+        {0, 1, 2, 2, 4, 4, 3, 3},  // 8
     };
     const int* row = weights[size - 5];
     int total = 0;
@@ -58,7 +95,7 @@ bool randomLayout(int n, RandomSource& random, Puzzle& puzzle)
         const int seed = order[k];
         if (regionOf[seed] != unset)
             continue;
-        const int target = regionCount == 0 ? MaxDigit(n) : drawRegionSize(n, random);
+        const int target = regionCount == 0 ? largestDigit(n) : drawRegionSize(n, random);
         const std::uint8_t region = regionCount++;
         std::array<int, MaxCells> members;
         int memberCount = 0;
@@ -86,7 +123,7 @@ bool randomLayout(int n, RandomSource& random, Puzzle& puzzle)
             regionOf[chosen] = region;
             members[memberCount++] = chosen;
         }
-        if (memberCount == MaxDigit(n))
+        if (memberCount == largestDigit(n))
             largestReached = true;
     }
     if (!largestReached)
@@ -118,95 +155,116 @@ bool randomLayout(int n, RandomSource& random, Puzzle& puzzle)
     return true;
 }
 
-// Givens from the solution until deduction finishes, then drops those it can do without.
-bool chooseGivens(const Solver& solver, Puzzle& puzzle, RandomSource& random)
+// Every cell given at first; then givens go in random order while the puzzle stays at or
+// below the tier. A graded solver that finishes proves the solution unique on its way.
+bool chooseGivens(const Regions& regions, Tier tier, Puzzle& puzzle, RandomSource& random)
 {
     const int n = puzzle.size;
-    auto givenAt = [&](int cell) {
-        return Given{cell % n, cell / n, puzzle.solution[cell / n][cell % n]};
-    };
-    SolverState state = solver.emptyState();
-    solver.propagate(state);
-    std::vector<Given> givens;
-    while (state.open > 0) {
-        std::array<int, MaxCells> open;
-        int openCount = 0;
-        for (int cell = 0; cell < n * n; ++cell)
-            if (state.value[cell] == 0)
-                open[openCount++] = cell;
-        const Given given = givenAt(open[pickBelow(random, openCount)]);
-        givens.push_back(given);
-        if (!solver.place(state, cellIndex(n, given.row, given.column), given.digit)
-            || !solver.propagate(state))
-            return false;
-    }
     std::array<int, MaxCells> order;
-    const int count = static_cast<int>(givens.size());
-    for (int i = 0; i < count; ++i)
-        order[i] = i;
+    int count = 0;
+    for (int cell = 0; cell < n * n; ++cell)
+        if (regions.cellCount(regions.regionOf[cell]) > 1)
+            order[count++] = cell;
     shuffleFirst(order, count, random);
-    std::array<bool, MaxCells> dropped{};
-    for (int i = 0; i < count; ++i) {
-        dropped[order[i]] = true;
-        std::vector<Given> rest;
-        for (int j = 0; j < count; ++j)
-            if (!dropped[j])
-                rest.push_back(givens[j]);
-        if (!solver.deduce(rest).solved())
-            dropped[order[i]] = false;
-    }
-    std::vector<Given> kept;
-    std::array<bool, MaxCells> isGiven{};
-    for (int j = 0; j < count; ++j)
-        if (!dropped[j]) {
-            kept.push_back(givens[j]);
-            isGiven[cellIndex(n, givens[j].row, givens[j].column)] = true;
-        }
-    const GivenRange range = givenRange(n);
-    if (static_cast<int>(kept.size()) > range.most)
-        return false;
-    // Up to the least number with givens deduction does not need; never in single cells,
-    // which are 1 anyway.
-    const Regions& regions = solver.regions();
-    while (static_cast<int>(kept.size()) < range.least) {
-        std::array<int, MaxCells> free;
-        int freeCount = 0;
+    std::array<bool, MaxCells> given{};
+    for (int i = 0; i < count; ++i)
+        given[order[i]] = true;
+    auto givensOf = [&] {
+        std::vector<Given> givens;
         for (int cell = 0; cell < n * n; ++cell)
-            if (!isGiven[cell] && regions.cellCount(regions.regionOf[cell]) > 1)
-                free[freeCount++] = cell;
-        if (freeCount == 0)
-            return false;
-        const int cell = free[pickBelow(random, freeCount)];
-        isGiven[cell] = true;
-        kept.push_back(givenAt(cell));
+            if (given[cell])
+                givens.push_back({cell % n, cell / n, puzzle.solution[cell / n][cell % n]});
+        return givens;
+    };
+    int kept = count;
+    const GivenRange range = givenRange(n);
+    for (int i = 0; i < count && kept > range.least; ++i) {
+        given[order[i]] = false;
+        if (gradePuzzle(regions, givensOf()).tier <= tier)
+            --kept;
+        else
+            given[order[i]] = true;
     }
-    puzzle.givens = std::move(kept);
+    if (kept > range.most)
+        return false;
+    puzzle.givens = givensOf();
     return true;
 }
 
 }  // namespace
 
-std::optional<Puzzle> generatePuzzle(int size, RandomSource& random)
+std::optional<Puzzle> generatePuzzle(int size, Tier tier, RandomSource& random)
 {
-    if (size < 5 || size > 8)
+    if (size < 5 || size > 8 || tier == Tier::TooHard)
         return std::nullopt;
     for (int attempt = 0; attempt < LayoutTries; ++attempt) {
         Puzzle puzzle;
         if (!randomLayout(size, random, puzzle))
             continue;
         const Regions regions = findRegions(puzzle);
+        if (!oneCellRegionsFit(regions))
+            continue;
         const Solver solver(regions);
         SolverState state = solver.emptyState();
         long budget = FillNodeBudget;
-        if (!solver.propagate(state) || !solver.fillRandomly(state, random, budget))
+        if (!solver.propagate(state) || !fillRandomly(solver, state, random, budget))
             continue;
         for (int cell = 0; cell < size * size; ++cell)
             puzzle.solution[cell / size][cell % size] = state.value[cell];
-        for (int tries = 0; tries < GivenOrderTries; ++tries)
-            if (chooseGivens(solver, puzzle, random))
-                return puzzle;
+        if (!chooseGivens(regions, tier, puzzle, random))
+            continue;
+        const Grade grade = gradePuzzle(regions, puzzle.givens);
+        if (grade.tier == tier && pacingFaults(puzzle, regions, grade).empty()
+            && redundantGiven(puzzle, regions, tier) < 0)
+            return puzzle;
     }
     return std::nullopt;
+}
+
+bool tiersFromLetters(std::string_view letters, std::vector<Tier>& tiers)
+{
+    tiers.clear();
+    for (const char letter : letters) {
+        if (letter == 'e')
+            tiers.push_back(Tier::Easy);
+        else if (letter == 'm')
+            tiers.push_back(Tier::Medium);
+        else if (letter == 'h')
+            tiers.push_back(Tier::Hard);
+        else
+            return false;
+    }
+    return !tiers.empty();
+}
+
+std::optional<std::vector<Puzzle>> generateSection(int size, const std::vector<Tier>& tiers,
+                                                   unsigned seed, int first)
+{
+    RandomSource random(seed);
+    std::vector<Puzzle> made;
+    std::vector<Regions> layouts;
+    std::map<RegionMix, int> mixes;
+    int number = first;
+    for (const Tier tier : tiers) {
+        for (;;) {
+            std::optional<Puzzle> puzzle = generatePuzzle(size, tier, random);
+            if (!puzzle)
+                return std::nullopt;
+            const Regions regions = findRegions(*puzzle);
+            const RegionMix mix = regionMix(regions);
+            if (mixes[mix] >= MostSharingOneMix
+                || std::any_of(layouts.begin(), layouts.end(), [&](const Regions& other) {
+                       return !wallsDifferEnough(regions, other);
+                   }))
+                continue;
+            ++mixes[mix];
+            layouts.push_back(regions);
+            puzzle->number = number--;
+            made.push_back(*puzzle);
+            break;
+        }
+    }
+    return made;
 }
 
 }  // namespace quimbel::tools

@@ -3,16 +3,15 @@
 #include "catalogue_reader.h"
 #include "check.h"
 #include "generator.h"
-#include "canonical_form.h"
+#include "grade_report.h"
 #include "puzzle_logic/regions.h"
-#include "solver.h"
+#include "puzzle_logic/solver.h"
 #include "wording.h"
 
 #include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -27,8 +26,9 @@ constexpr std::streamoff MaxFileBytes = 64 * 1024 * 1024;
 int usage()
 {
     std::cerr << "usage: quimbel-catalogue check FILE\n"
+                 "       quimbel-catalogue grade FILE\n"
                  "       quimbel-catalogue solve FILE HEADER [LIMIT]\n"
-                 "       quimbel-catalogue generate SIZE COUNT SEED [FIRST]\n";
+                 "       quimbel-catalogue generate SIZE TIERS SEED [FIRST]\n";
     return 2;
 }
 
@@ -87,6 +87,21 @@ int check(const std::string& path)
     return 0;
 }
 
+int grade(const std::string& path)
+{
+    std::string text;
+    if (!readFile(path, text))
+        return 1;
+    const ParsedCatalogue catalogue = readCatalogue(text);
+    if (!catalogue.faults.empty()) {
+        std::cerr << baseName(path) << ": the file does not keep the line format (run check)\n";
+        return 1;
+    }
+    for (const std::string& line : gradeReport(catalogue))
+        std::cout << line << '\n';
+    return 0;
+}
+
 int solve(const std::string& path, const std::string& header, int limit)
 {
     std::string text;
@@ -132,23 +147,16 @@ int solve(const std::string& path, const std::string& header, int limit)
     return 1;
 }
 
-int generate(int size, int count, unsigned seed, int first)
+int generate(int size, const std::vector<Tier>& tiers, unsigned seed, int first)
 {
-    quimbel::RandomSource random(seed);
-    std::set<CanonicalForm> made;
-    int number = first;
-    while (number > first - count) {
-        std::optional<Puzzle> puzzle = generatePuzzle(size, random);
-        if (!puzzle) {
-            std::cerr << "no puzzle of size " << size << " found\n";
-            return 1;
-        }
-        if (!made.insert(canonicalForm(*puzzle, findRegions(*puzzle))).second)
-            continue;
-        puzzle->number = number--;
-        for (const std::string& line : blockLines(*puzzle))
-            std::cout << line << '\n';
+    const std::optional<std::vector<Puzzle>> puzzles = generateSection(size, tiers, seed, first);
+    if (!puzzles) {
+        std::cerr << "not every puzzle of size " << size << " turned up\n";
+        return 1;
     }
+    for (const Puzzle& puzzle : *puzzles)
+        for (const std::string& line : blockLines(puzzle))
+            std::cout << line << '\n';
     return 0;
 }
 
@@ -159,6 +167,8 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "check")
         return check(args[1]);
+    if (args.size() == 2 && args[0] == "grade")
+        return grade(args[1]);
     long long limit = 2;
     if ((args.size() == 3 || args.size() == 4) && args[0] == "solve") {
         if (args.size() == 4 && !parseInt(args[3], 1, 1000000, limit))
@@ -166,16 +176,17 @@ int main(int argc, char** argv)
         return solve(args[1], args[2], static_cast<int>(limit));
     }
     long long size = 0;
-    long long count = 0;
     long long seed = 0;
+    std::vector<Tier> tiers;
     if ((args.size() == 4 || args.size() == 5) && args[0] == "generate"
-        && parseInt(args[1], 5, 8, size) && parseInt(args[2], 1, 1000, count)
+        && parseInt(args[1], 5, 8, size) && tiersFromLetters(args[2], tiers) && tiers.size() <= 1000
         && parseInt(args[3], 0, 4294967295LL, seed)) {
+        const auto count = static_cast<long long>(tiers.size());
         long long first = count;
         if (args.size() == 5 && (!parseInt(args[4], count, 1000, first)))
             return usage();
-        return generate(static_cast<int>(size), static_cast<int>(count),
-                        static_cast<unsigned>(seed), static_cast<int>(first));
+        return generate(static_cast<int>(size), tiers, static_cast<unsigned>(seed),
+                        static_cast<int>(first));
     }
     return usage();
 }

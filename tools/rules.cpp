@@ -1,7 +1,7 @@
 // The rules of a single puzzle block.
 #include "rules.h"
 
-#include "solver.h"
+#include "puzzle_logic/solver.h"
 #include "wording.h"
 
 #include "puzzle_logic/format.h"

@@ -95,7 +95,8 @@ private slots:
         QCOMPARE(report.puzzles, 48);
     }
 
-    // One edit of the shipped catalogue breaks one rule.
+    // One edit of the shipped catalogue breaks one rule. An edit of a printed block breaks
+    // that block's line-for-line rule as well, so those rows expect that fault too.
     void brokenCatalogue_data()
     {
         QTest::addColumn<QString>("anchor");
@@ -104,38 +105,49 @@ private slots:
         const QString f = QStringLiteral("catalogue.txt:");
 
         QTest::newRow("given differs") << "[5-1" << QStringList{"16=34=2"}
-            << QStringList{f + "{16}: [5-1: given 34=2 differs from the solution digit 3"};
+            << QStringList{f + "{16}: [5-1: the printed block reads \"34=3\" here, not \"34=2\"",
+                           f + "{16}: [5-1: given 34=2 differs from the solution digit 3"};
         QTest::newRow("two givens in one cell") << "[6-21" << QStringList{"25+12=1"}
-            << QStringList{f + "{25}: [6-21: given 12=1 names the same cell as line {19}"};
+            << QStringList{f + "{25}: [6-21: the printed block ends before this line",
+                           f + "{25}: [6-21: given 12=1 names the same cell as line {19}"};
         QTest::newRow("too few givens") << "[5-1" << QStringList{"17-"}
-            << QStringList{f + "{0}: [5-1: 1 given; a puzzle of size 5 has 2"};
+            << QStringList{f + "{0}: [5-1: 1 given; a puzzle of size 5 has 2",
+                           f + "{17}: [5-1: the printed block reads \"52=1\" here, not \"[\""};
         QTest::newRow("count line too high") << "[6-21" << QStringList{"-1=22"}
             << QStringList{f + "{-1}: the count line says 22, but the section holds 21 blocks",
                            f + "{0}: [6-21: out of order; blocks go down from the count to 1, and "
                                "\"[6-22\" was due here"};
         QTest::newRow("two solutions") << "[6-21" << QStringList{"19-"}
-            << QStringList{f + "{0}: [6-21: the givens admit more than one solution"};
-        QTest::newRow("needs guessing") << "[7-20" << QStringList{"23-", "32-"}
-            << QStringList{f + "{0}: [7-20: elementary deduction leaves 9 cells open; the puzzle "
-                               "needs guessing"};
+            << QStringList{f + "{0}: [6-21: the givens admit more than one solution",
+                           f + "{19}: [6-21: the printed block reads \"12=1\" here, not \"33=1\""};
+        // Still one solution by the counting solver, but beyond the graded techniques.
+        QTest::newRow("needs trial") << "[6-19" << QStringList{"19-"}
+            << QStringList{f + "{0}: [6-19: singles, distance elimination and subsets get stuck; "
+                               "the puzzle needs trial"};
         QTest::newRow("digit twice in a region") << "[5-1" << QStringList{"11=13412"}
-            << QStringList{f + "{12}: [5-1: the region at column 1, row 1 holds 1 twice, again at "
+            << QStringList{f + "{11}: [5-1: the printed block reads \"23412\" here, not \"13412\"",
+                           f + "{12}: [5-1: the region at column 1, row 1 holds 1 twice, again at "
                                "column 2, row 2"};
         QTest::newRow("digit beyond region size") << "[5-1" << QStringList{"15=52141"}
-            << QStringList{f + "{15}: [5-1: the region at column 1, row 5 holds 5 at column 1, "
+            << QStringList{f + "{15}: [5-1: the printed block reads \"12141\" here, not \"52141\"",
+                           f + "{15}: [5-1: the region at column 1, row 5 holds 5 at column 1, "
                                "row 5, but it has only 1 cell"};
         QTest::newRow("equal digits too close in a column") << "[5-1" << QStringList{"11=32412"}
-            << QStringList{f + "{13}: [5-1: two 3s in column 1, rows 1 and 3, need at least 3 "
+            << QStringList{f + "{11}: [5-1: the printed block reads \"23412\" here, not \"32412\"",
+                           f + "{13}: [5-1: two 3s in column 1, rows 1 and 3, need at least 3 "
                                "cells between them"};
         QTest::newRow("equal digits too close in a row") << "[5-1"
             << QStringList{"11=21412", "12=43231"}
-            << QStringList{f + "{12}: [5-1: two 3s in row 2, columns 2 and 4, need at least 3 "
+            << QStringList{f + "{11}: [5-1: the printed block reads \"23412\" here, not \"21412\"",
+                           f + "{12}: [5-1: two 3s in row 2, columns 2 and 4, need at least 3 "
                                "cells between them"};
         QTest::newRow("region too big") << "[5-1" << QStringList{"5=4"}
-            << QStringList{f + "{14}: [5-1: the region at column 3, row 4 has 5 cells; at most 4 "
+            << QStringList{f + "{5}: [5-1: the printed block reads \"14\" here, not \"4\"",
+                           f + "{14}: [5-1: the region at column 3, row 4 has 5 cells; at most 4 "
                                "are allowed at size 5"};
         QTest::newRow("wall inside a region") << "[6-21" << QStringList{"1=1234"}
-            << QStringList{f + "{1}: [6-21: the wall right of column 1, row 1 lies inside one region"};
+            << QStringList{f + "{1}: [6-21: the printed block reads \"234\" here, not \"1234\"",
+                           f + "{1}: [6-21: the wall right of column 1, row 1 lies inside one region"};
         QTest::newRow("wall on the right border") << "[5-1" << QStringList{"1=235"}
             << QStringList{f + "{1}: [5-1: the vertical-wall line of row 1 puts a wall on the border (5)"};
         QTest::newRow("wall on the top border") << "[5-1" << QStringList{"6=014"}
@@ -176,6 +188,35 @@ private slots:
         QTest::newRow("size -3") << "#5" << QStringList{"0=#-3"}
             << QStringList{f + "{0}: section header \"#-3\" needs a size in decimal digits, like \"#6\"",
                            f + "{end}: the section \"#5\" is missing"};
+        QTest::newRow("printed block reordered") << "[5-1" << QStringList{"16=52=1", "17=34=3"}
+            << QStringList{f + "{16}: [5-1: the printed block reads \"34=3\" here, not \"52=1\""};
+        // The layout of [6-5] with another filling and givens, at [6-2]'s tier, in its place.
+        QTest::newRow("same walls as another puzzle") << "[6-2"
+            << QStringList{"block=", "[6-2", "12", "13", "23", "25", "13", "15", "34", "235",
+                           "1345", "12345", "12345", "124", "213421", "134213", "342132", "421324",
+                           "213241", "132413", "33=2", "64=4", "16=1", "66=3"}
+            << QStringList{f + "{0}: [6-2: its walls differ from those of [6-5 in only 0 of 60 "
+                               "places, turned or mirrored to match best; at least 25% must differ"};
+        // A medium puzzle with the region sizes of [6-11] and [6-7], in place of [6-5].
+        QTest::newRow("third puzzle of one region mix") << "[6-5"
+            << QStringList{"block=", "[6-5", "35", "135", "2345", "145", "245", "23", "14", "1234",
+                           "134", "12345", "14", "45", "123121", "231243", "312132", "421314",
+                           "243121", "132413", "23=1", "64=4", "25=4", "66=3"}
+            << QStringList{f + "{0}: [6-5: the region sizes 1x2 2x1 3x4 4x5 are those of [6-11 "
+                               "and [6-7 too; at most 2 generated puzzles may share them"};
+        QTest::newRow("given to spare") << "[6-19" << QStringList{"22+11=2"}
+            << QStringList{f + "{22}: [6-19: given 11=2 can go; without it the puzzle keeps one "
+                               "solution and stays medium"};
+        // The extra given makes a hard puzzle medium, and the size has two hard ones only.
+        QTest::newRow("too few hard puzzles") << "[8-5" << QStringList{"37+17=2"}
+            << QStringList{f + "{-39}: the section \"#8\" has 1 hard puzzle; at least 2 of its 6 "
+                               "must be"};
+        // An easy puzzle whose first round places 7 of its 30 open cells.
+        QTest::newRow("first round too big") << "[6-18" << QStringList{"block=", "[6-18", "235",
+                       "235", "1245", "12345", "1245", "13", "2", "24", "145", "2345", "235", "14",
+                       "231241", "142132", "321413", "213121", "131214", "412132", "43=4", "16=4"}
+            << QStringList{f + "{0}: [6-18: the first round places 7 of 30 open cells; at most 20% "
+                               "may fall at once"};
         // [6-21] turned a quarter to the right, stored in place of [6-20].
         QTest::newRow("same puzzle turned") << "[6-20"
             << QStringList{"block=", "[6-20", "4", "1234", "135", "1234", "12345", "1245", "15",

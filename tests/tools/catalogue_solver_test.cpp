@@ -1,7 +1,7 @@
 // The solver: counting solutions and elementary deduction on printed blocks.
 #include "catalogue_reader.h"
 #include "puzzle_logic/regions.h"
-#include "solver.h"
+#include "puzzle_logic/solver.h"
 #include "puzzles/catalogue.h"
 
 #include <QtTest>

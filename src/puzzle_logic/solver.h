@@ -1,13 +1,12 @@
-// Candidate-mask solver: placing digits, elementary deduction, counting and random filling.
+// Candidate-mask solver: placing digits, naked and hidden singles, and counting solutions.
 #pragma once
 
-#include "pick.h"
 #include "puzzle_logic/puzzle.h"
 #include "puzzle_logic/regions.h"
 
 #include <vector>
 
-namespace quimbel::tools {
+namespace quimbel {
 
 // Bit d set: digit d is still possible.
 using Candidates = std::uint16_t;
@@ -44,17 +43,16 @@ public:
     Deduction deduce(const std::vector<Given>& givens) const;
     // Number of solutions, counted up to limit.
     int countSolutions(const std::vector<Given>& givens, int limit) const;
-    // Completes state with random choices; gives up when the node budget runs out.
-    bool fillRandomly(SolverState& state, RandomSource& random, long& nodeBudget) const;
+    // The open cell with the fewest candidates, where a search branches best; -1 if none.
+    int mostConstrainedCell(const SolverState& state) const;
 
     const Regions& regions() const { return regions_; }
 
 private:
     int countFrom(const SolverState& state, int limit) const;
-    int mostConstrainedCell(const SolverState& state) const;
 
     const Regions& regions_;
     int size_;
 };
 
-}  // namespace quimbel::tools
+}  // namespace quimbel

@@ -1,9 +1,9 @@
 // The candidate-mask solver.
-#include "solver.h"
+#include "puzzle_logic/solver.h"
 
 #include <bit>
 
-namespace quimbel::tools {
+namespace quimbel {
 
 namespace {
 
@@ -168,35 +168,4 @@ int Solver::countSolutions(const std::vector<Given>& givens, int limit) const
     return countFrom(state, limit);
 }
 
-bool Solver::fillRandomly(SolverState& state, RandomSource& random, long& nodeBudget) const
-{
-    if (state.open == 0)
-        return true;
-    if (--nodeBudget < 0)
-        return false;
-    const int cell = mostConstrainedCell(state);
-    int digits[16];
-    int count = 0;
-    for (Candidates choices = state.candidates[cell]; choices;
-         choices = static_cast<Candidates>(choices & (choices - 1)))
-        digits[count++] = std::countr_zero(choices);
-    for (int i = count - 1; i > 0; --i) {
-        const int j = pickBelow(random, i + 1);
-        const int swapped = digits[i];
-        digits[i] = digits[j];
-        digits[j] = swapped;
-    }
-    for (int i = 0; i < count; ++i) {
-        SolverState next = state;
-        if (place(next, cell, digits[i]) && propagate(next)
-            && fillRandomly(next, random, nodeBudget)) {
-            state = next;
-            return true;
-        }
-        if (nodeBudget < 0)
-            return false;
-    }
-    return false;
-}
-
-}  // namespace quimbel::tools
+}  // namespace quimbel

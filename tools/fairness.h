@@ -1,0 +1,27 @@
+// The rules that keep a generated puzzle fair and paced, shared by the generator and the check.
+#pragma once
+
+#include "puzzle_logic/grading.h"
+#include "puzzle_logic/puzzle.h"
+#include "puzzle_logic/regions.h"
+
+#include <string>
+#include <vector>
+
+namespace quimbel::tools {
+
+// At most this share of the cells may be one-cell regions.
+inline constexpr int MostOneCellPercent = 12;
+bool oneCellRegionsFit(const Regions& regions);
+
+// One message per broken pacing rule: one-cell regions, trivial cells, the first round's
+// share and the number of rounds. Empty when the puzzle keeps them all.
+std::vector<std::string> pacingFaults(const Puzzle& puzzle, const Regions& regions,
+                                      const Grade& grade);
+
+// Index of a given the puzzle can do without: removing it leaves one solution and the tier
+// no higher. Only looked for while the puzzle has more givens than its size's least number;
+// -1 when there is none. The puzzle must have exactly one solution and a tier below TooHard.
+int redundantGiven(const Puzzle& puzzle, const Regions& regions, Tier tier);
+
+}  // namespace quimbel::tools
