@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include "controls/spin_edit.h"
 #include "game/board.h"
@@ -40,7 +41,12 @@ void runStep(const QString& step)
         QTest::keyClick(focus, Qt::Key_Delete);
     else if (step == u"backspace")
         QTest::keyClick(focus, Qt::Key_Backspace);
-    else if (step.startsWith(u"type:"))
+    else if (step == u"wheel up" || step == u"wheel down") {
+        const QPoint at(focus->width() / 2, focus->height() / 2);
+        QWheelEvent wheel(at, focus->mapToGlobal(at), QPoint(), QPoint(0, step == u"wheel up" ? 120 : -120),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(focus, &wheel);
+    } else if (step.startsWith(u"type:"))
         typeKeys(step.mid(5));
     else if (step.startsWith(u"paste:")) {
         QGuiApplication::clipboard()->setText(step.mid(6));
@@ -68,9 +74,9 @@ void SizeSelectorTest::cleanup()
 void SizeSelectorTest::input_data()
 {
     // Each row clicks into the selector at 6 and runs its steps: up, down,
-    // "select all" (Ctrl+A), delete, backspace, type:TEXT (key by key; "\n" is
-    // Return), paste:TEXT. Then the focus leaves by Tab, Shift+Tab or a click
-    // into the rules text, or stays ("stay").
+    // "wheel up", "wheel down", "select all" (Ctrl+A), delete, backspace,
+    // type:TEXT (key by key; "\n" is Return), paste:TEXT. Then the focus leaves
+    // by Tab, Shift+Tab or a click into the rules text, or stays ("stay").
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("text");   // the selector's text after the steps
@@ -100,6 +106,9 @@ void SizeSelectorTest::input_data()
     QTest::newRow("up stops at 8") << c << QStringList{"up", "up", "up", "up"} << "8" << 8 << tab << "8" << 8;
     QTest::newRow("down stops at 6") << c << QStringList{"down", "down"} << "6" << 6 << tab << "6" << 6;
     QTest::newRow("up then down") << c << QStringList{"up", "up", "down"} << "7" << 7 << tab << "7" << 7;
+    QTest::newRow("the wheel does not step up") << c << QStringList{"wheel up"} << "6" << 6 << tab << "6" << 6;
+    QTest::newRow("the wheel does not step down") << c << QStringList{"up", "wheel down"} << "7" << 7
+                                                  << tab << "7" << 7;
     QTest::newRow("arrow from 12 clamps") << c << QStringList{"select all", "delete", "type:12", "up"}
                                           << "8" << 8 << stay << "8" << 8;
     QTest::newRow("arrow from text steps from 6") << c << QStringList{"up", "select all", "paste:x", "up"}

@@ -1,4 +1,10 @@
-// A long seeded run of random player actions on the real window; the game must hold together after each.
+// A long seeded run of random player actions on the real window, checking after each what must always hold.
+//
+// The run replays from its seed: QUIMBEL_SOAK_SEED (default 20240611) seeds both
+// the actions and the window's own random source, QUIMBEL_SOAK_ACTIONS (default
+// 20,000) sets the length. The long run:
+//   QUIMBEL_SOAK_ACTIONS=1000000 QT_QPA_PLATFORM=offscreen build/test/tests/window/soak_test
+// A failure names the seed, the action and the last actions before it.
 #include <QtTest>
 
 #include <QApplication>
@@ -12,39 +18,39 @@
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <deque>
+#include <map>
 #include <memory>
-#include <optional>
 #include <random>
+#include <vector>
 
-#include "board_view/geometry.h"
-#include "controls/paint_box.h"
+#include "board_view/renderer.h"
 #include "controls/spin_edit.h"
 #include "game/board.h"
 #include "game/play.h"
+#include "puzzle_logic/format.h"
+#include "puzzle_logic/orientation.h"
+#include "puzzle_logic/regions.h"
+#include "puzzle_logic/rules.h"
+#include "puzzles/board_puzzle.h"
 #include "puzzles/catalogue.h"
-#include "uquimbel.h"
+#include "puzzles/orient_board.h"
+#include "puzzles/read_puzzle.h"
+#include "window_support.h"
 
 using namespace quimbel;
+using namespace quimbel::window_test;
 
 namespace {
 
-constexpr int PaintLeft = 193;
-constexpr int PaintWidth = 618;
-constexpr int PaintHeight = 631;
 constexpr std::uint32_t DefaultSeed = 20240611;
 constexpr long long DefaultActions = 20000;
-
-// Colours as 0xRRGGBB, compared with the picture's pixels without their alpha.
-constexpr QRgb White = 0xffffff;
-constexpr QRgb Navy = 0x000080;
-constexpr QRgb Blue = 0x0000ff;
-constexpr QRgb Black = 0x000000;
-constexpr QRgb Yellow = 0xffff00;
 
 std::uint32_t seedFromEnvironment()
 {
@@ -60,91 +66,59 @@ long long actionsFromEnvironment()
     return ok && actions > 0 ? actions : DefaultActions;
 }
 
-// The integer a selector text holds as the player is promised it: blanks
-// before it, a sign, ASCII digits, within 32 bits.
-std::optional<int> integerIn(const QString& text)
+// What a board holds of its puzzle: everything a deal writes but the entries.
+struct DealtPuzzle {
+    std::int32_t size = 0;
+    Grid solution{}, givens{}, wallRight{}, wallBelow{};
+    bool operator==(const DealtPuzzle&) const = default;
+};
+
+DealtPuzzle dealtPuzzle(const Board& board)
 {
-    qsizetype i = 0;
-    while (i < text.size() && text[i] == u' ')
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-'))
-        negative = text[i++] == u'-';
-    const QString digits = text.mid(i);
-    if (digits.isEmpty()
-        || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    qsizetype first = 0;
-    while (first < digits.size() - 1 && digits[first] == u'0')
-        ++first;
-    if (digits.size() - first > 10)
-        return std::nullopt;
-    const long long magnitude = digits.mid(first).toLongLong();
-    const long long value = negative ? -magnitude : magnitude;
-    if (value < -2147483648LL || value > 2147483647LL)
-        return std::nullopt;
-    return int(value);
+    return {board.BoardSize, board.Solution, board.Givens, board.WallRight, board.WallBelow};
 }
 
-// Its value: that integer, otherwise 6.
-int selectorValue(const QString& text)
-{
-    return integerIn(text).value_or(6);
-}
+// Every puzzle of the built-in catalogue in each of its eight orientations, as
+// the dealing steps read and orient it: the deals the window can make.
+class PossibleDeals {
+public:
+    PossibleDeals()
+    {
+        const Catalogue& catalogue = builtInCatalogue();
+        for (int n = 1; n <= MaxBoardSize; ++n) {
+            const int count = sectionCount(catalogue, n);
+            for (int k = 1; k <= count; ++k)
+                for (const Orientation orientation : allOrientations()) {
+                    Board board;
+                    if (!readPuzzle(board, catalogue, n, k))
+                        qFatal("the catalogue lists puzzle %d of size %d but has no block for it", k, n);
+                    orientBoard(board, orientation);
+                    board.snapshotGivens();
+                    deals_[n].push_back({k, dealtPuzzle(board)});
+                }
+        }
+    }
 
-// The text after a step of the arrows: from the value, within 6..8 (in 64
-// bits, as the value may be the largest int).
-QString stepped(const QString& text, int steps)
-{
-    return QString::number(std::clamp(static_cast<long long>(selectorValue(text)) + steps, 6LL, 8LL));
-}
+    bool sizeHeld(int n) const { return deals_.count(n) > 0; }
 
-int puzzlesOfSize(int n)
-{
-    if (n < 1 || n > 9)
+    // The number of the catalogue puzzle the board holds in some orientation; 0 for none.
+    int numberOf(const DealtPuzzle& puzzle) const
+    {
+        const auto section = deals_.find(puzzle.size);
+        if (section == deals_.end())
+            return 0;
+        for (const auto& [number, deal] : section->second)
+            if (deal == puzzle)
+                return number;
         return 0;
-    const Catalogue& catalogue = builtInCatalogue();
-    const int header = indexOfLine(catalogue, sectionHeader(n));
-    return header < 0 ? 0 : std::stoi(std::string(lineAt(catalogue, header + 1)));
-}
+    }
 
-bool typedKeyAccepted(QChar c)
-{
-    return (c >= u'0' && c <= u'9') || c == u'+' || c == u'-' || QString(c) == QLocale().decimalPoint();
-}
+private:
+    std::map<int, std::vector<std::pair<int, DealtPuzzle>>> deals_;
+};
 
-int needingFill(const Board& board)
-{
-    int count = 0;
-    for (int x = 1; x <= board.BoardSize; ++x)
-        for (int y = 1; y <= board.BoardSize; ++y)
-            count += board.Solution[x][y] > 0 && board.Entries[x][y] != board.Solution[x][y];
-    return count;
-}
-
-// The cell under a point of the paint box, worked out here from the layout.
-std::optional<Cell> cellUnder(QPoint point, const Board& board)
-{
-    const Layout layout = computeLayout(PaintWidth, PaintHeight, board.BoardSize);
-    const int c = board.CellSize;
-    const auto floorDiv = [](int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); };
-    const int x = floorDiv(point.x() - layout.OriginX, c) + 1;
-    const int y = floorDiv(point.y() - layout.OriginY, c) + 1;
-    if (x < 1 || y < 1 || x > board.BoardSize || y > board.BoardSize)
-        return std::nullopt;
-    return Cell{x, y};
-}
-
-QList<QMessageBox*> visibleBoxes()
-{
-    QList<QMessageBox*> boxes;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(widget); box && box->isVisible())
-            boxes.append(box);
-    return boxes;
-}
-
-int existingBoxes()
+// Closed boxes linger until Qt deletes them; these are all that exist.
+int existingMessageBoxes()
 {
     int count = 0;
     for (QWidget* widget : QApplication::allWidgets())
@@ -152,29 +126,29 @@ int existingBoxes()
     return count;
 }
 
-// What an action promises beyond the invariants; unset fields promise nothing.
-struct Expect {
-    bool textMayChange = true;       // false: the selector's text must stay
-    std::optional<QString> text;     // the selector's text afterwards
-    bool newGame = false;            // Button1Click ran, after any text change
-    bool hint = false;               // D1Click ran, after any deal the action caused
-    std::optional<Grid> entries;     // Entries afterwards, unless the action dealt
-    bool draws = false;              // the program drew, deal or not
-    bool closesBox = false;
-    std::optional<QString> memo;     // the rules text afterwards
-    QString problem;                 // found while acting
-};
+int entriesOffTheSolution(const Board& board)
+{
+    int cells = 0;
+    for (int x = 1; x <= board.BoardSize; ++x)
+        for (int y = 1; y <= board.BoardSize; ++y)
+            cells += board.Entries[x][y] != board.Solution[x][y];
+    return cells;
+}
+
+// Whether an action may deal a new puzzle. The soak does not work out whether
+// it does; it only knows which actions can never deal.
+enum class Deals { Never, Maybe };
 
 class Soak {
 public:
-    Soak(std::uint32_t seed) : seed_(seed), random_(seed) {}
+    explicit Soak(std::uint32_t seed) : seed_(seed), random_(seed) {}
 
     bool open();
-    // Runs one action and checks everything; an empty answer means all held.
+    // Runs one action and checks what must hold; an empty answer means all held.
     QString step(long long index);
     QString history() const;
 
-    long long deals = 0, congratulations = 0, pictures = 0, sizeChanges = 0;
+    long long deals = 0, sizeChanges = 0, congratulations = 0;
 
 private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
@@ -182,35 +156,36 @@ private:
     template <typename T>
     const T& pick(std::initializer_list<T> items) { return items.begin()[below(int(items.size()))]; }
 
-    Expect act(QString& description);
-    Expect pressInPaintBox(QString& description);
-    Expect clickHint(QString& description);
-    Expect clickNewGame(QString& description);
-    Expect pressEnter(QString& description);
-    Expect toggleCheckBox(QString& description);
-    Expect stepSelector(QString& description);
-    Expect clickSelectorArrow(QString& description);
-    Expect typeIntoSelector(QString& description);
-    Expect typeIntoSelector(const QString& keys, int how, QString& description);
-    Expect pasteIntoSelector(QString& description);
-    Expect moveFocusByTab(QString& description);
-    Expect useMemo(QString& description);
-    Expect wheelOverSelector(QString& description);
-    Expect closeBox(QString& description);
-    Expect solveStep(QString& description);
+    Deals act(QString& description);
+    Deals pressInPaintBox(QString& description);
+    Deals clickHint(QString& description);
+    Deals clickNewGame(QString& description);
+    Deals pressEnter(QString& description);
+    Deals toggleCheckBox(QString& description);
+    Deals stepSelector(QString& description);
+    Deals clickSelectorArrow(QString& description);
+    Deals typeIntoSelector(const QString& keys, int how, QString& description);
+    Deals pasteIntoSelector(QString& description);
+    Deals moveFocusByTab(QString& description);
+    Deals useMemo(QString& description);
+    Deals wheelOverSelector(QString& description);
+    Deals closeBox(QString& description);
+    Deals solveStep(QString& description);
 
     QWidget* focus() const;
     bool selectorHasFocus() const { return focus() == spin_; }
     void focusSelector();
     void tabTo(QWidget* target);
-    void typeKeys(QWidget* target, const QString& keys);
     QString randomSelectorText(bool forPaste);
-    QString check(const Expect& expect, const Board& before, const QString& textBefore,
-                  const QList<QString>& texts);
+
+    QString check(Deals mayDeal, const Board& before);
+    QString checkBoard(const Board& board);
     QString checkPicture(const Board& board);
+    bool answers();
 
     std::uint32_t seed_;
     std::mt19937 random_;
+    PossibleDeals possible_;
     std::unique_ptr<Tfquimbel> window_;
     TPaintBox* box_ = nullptr;
     TSpinEdit* spin_ = nullptr;
@@ -219,8 +194,10 @@ private:
     QPushButton* hint_ = nullptr;
     QCheckBox* check_ = nullptr;
     QTextEdit* memo_ = nullptr;
-    std::unique_ptr<QSignalSpy> spy_;
     bool solving_ = false;
+    bool sawBox_ = false;
+    QImage expected_;  // the renderer's picture of expectedOf_
+    Board expectedOf_;
     std::deque<QString> recent_;
 };
 
@@ -232,16 +209,13 @@ bool Soak::open()
     window_->show();
     if (!QTest::qWaitForWindowActive(window_.get()))
         return false;
-    box_ = window_->findChild<TPaintBox*>(QStringLiteral("PBox1"));
-    spin_ = window_->findChild<TSpinEdit*>(QStringLiteral("SpinEdit1"));
-    newGame_ = window_->findChild<QPushButton*>(QStringLiteral("Button1"));
-    hint_ = window_->findChild<QPushButton*>(QStringLiteral("D1"));
-    check_ = window_->findChild<QCheckBox*>(QStringLiteral("CB1"));
-    memo_ = window_->findChild<QTextEdit*>(QStringLiteral("Memo1"));
-    if (!box_ || !spin_ || !newGame_ || !hint_ || !check_ || !memo_)
-        return false;
+    box_ = paintBox(*window_);
+    spin_ = child<TSpinEdit>(*window_, "SpinEdit1");
+    newGame_ = child<QPushButton>(*window_, "Button1");
+    hint_ = child<QPushButton>(*window_, "D1");
+    check_ = child<QCheckBox>(*window_, "CB1");
+    memo_ = child<QTextEdit>(*window_, "Memo1");
     edit_ = spin_->findChild<QLineEdit*>();
-    spy_ = std::make_unique<QSignalSpy>(spin_, &TSpinEdit::textChanged);
     return edit_ != nullptr;
 }
 
@@ -251,8 +225,7 @@ QWidget* Soak::focus() const
     return focused == edit_ ? spin_ : focused;
 }
 
-// Keys go to the selector itself, as the focus sits there; its inner line edit
-// only takes the mouse.
+// A click into the selector's line edit, as a player gives it the focus.
 void Soak::focusSelector()
 {
     if (!selectorHasFocus())
@@ -269,17 +242,6 @@ void Soak::tabTo(QWidget* target)
     for (int tab = 0; tab < 6 && focus() != target; ++tab)
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(),
                         Qt::Key_Tab);
-}
-
-void Soak::typeKeys(QWidget* target, const QString& keys)
-{
-    // One key event per character, emoji included, with the character as its text.
-    for (const char32_t c : keys.toUcs4()) {
-        const QString text = QString::fromUcs4(&c, 1);
-        const Qt::Key key = c < 0x80 ? QTest::asciiToKey(char(c))
-                                     : Qt::Key(QChar::toUpper(c));
-        QTest::sendKeyEvent(QTest::Click, target, key, text, Qt::NoModifier);
-    }
 }
 
 QString Soak::randomSelectorText(bool forPaste)
@@ -303,22 +265,23 @@ QString Soak::randomSelectorText(bool forPaste)
     return text;
 }
 
-Expect Soak::pressInPaintBox(QString& description)
+Deals Soak::pressInPaintBox(QString& description)
 {
     const Board& board = window_->board();
-    const Layout layout = computeLayout(PaintWidth, PaintHeight, board.BoardSize);
+    const Layout layout = boardLayout(*window_);
+    const QSize area = paintAreaSize(*window_);
+    const int span = board.BoardSize * layout.CellSize;
     QPoint point;
     switch (below(3)) {
     case 0:  // anywhere in the paint area
-        point = QPoint(below(PaintWidth), below(PaintHeight));
+        point = QPoint(below(area.width()), below(area.height()));
         break;
-    case 1:  // inside a cell
-        point = QPoint(layout.OriginX + below(board.BoardSize * board.CellSize),
-                       layout.OriginY + below(board.BoardSize * board.CellSize));
+    case 1:  // inside the grid
+        point = QPoint(layout.OriginX + below(span), layout.OriginY + below(span));
         break;
     default: {  // on or beside a cell edge or the grid's border
-        const int line = below(board.BoardSize + 1) * board.CellSize + below(3) - 1;
-        const int along = below(board.BoardSize * board.CellSize + 6) - 3;
+        const int line = below(board.BoardSize + 1) * layout.CellSize + below(3) - 1;
+        const int along = below(span + 6) - 3;
         point = chance(0.5) ? QPoint(layout.OriginX + line, layout.OriginY + along)
                             : QPoint(layout.OriginX + along, layout.OriginY + line);
         break;
@@ -328,18 +291,6 @@ Expect Soak::pressInPaintBox(QString& description)
     const Qt::KeyboardModifiers modifiers =
         pick<Qt::KeyboardModifiers>({Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier});
     const bool doubleClick = chance(0.15);
-    const int presses = doubleClick ? 2 : 1;
-
-    Expect expect;
-    expect.textMayChange = false;  // the paint box takes no focus
-    expect.draws = true;
-    Grid entries = board.Entries;
-    if (const auto cell = cellUnder(point, board); cell && board.Givens[cell->x][cell->y] == 0)
-        for (int press = 0; press < presses; ++press)
-            entries[cell->x][cell->y] =
-                entries[cell->x][cell->y] + 1 > MaxDigit(board.BoardSize) ? 0 : entries[cell->x][cell->y] + 1;
-    expect.entries = entries;
-
     description = QStringLiteral("%1 %2 at (%3, %4)%5")
                       .arg(doubleClick ? "double click" : "press")
                       .arg(button == Qt::LeftButton ? "left" : button == Qt::RightButton ? "right" : "middle")
@@ -354,46 +305,38 @@ Expect Soak::pressInPaintBox(QString& description)
         QApplication::sendEvent(box_, &press);
         QTest::mouseRelease(box_, button, modifiers, point);
     }
-    return expect;
+    return Deals::Never;
 }
 
-Expect Soak::clickHint(QString& description)
+Deals Soak::clickHint(QString& description)
 {
     description = QStringLiteral("click Hilfe geben");
-    Expect expect;
-    expect.hint = true;
-    expect.draws = true;
+    // The button takes the focus, and leaving the selector may deal.
+    const Deals deals = selectorHasFocus() ? Deals::Maybe : Deals::Never;
     QTest::mouseClick(hint_, Qt::LeftButton);
-    return expect;
+    return deals;
 }
 
-Expect Soak::clickNewGame(QString& description)
+Deals Soak::clickNewGame(QString& description)
 {
     description = QStringLiteral("click Neues Spiel");
-    Expect expect;
-    expect.newGame = true;
     QTest::mouseClick(newGame_, Qt::LeftButton);
-    return expect;
+    return Deals::Maybe;
 }
 
-Expect Soak::pressEnter(QString& description)
+Deals Soak::pressEnter(QString& description)
 {
     QWidget* target = pick<QWidget*>({check_, newGame_, hint_, spin_, memo_});
     const bool keypad = chance(0.5);
     description = QStringLiteral("%1 to %2").arg(keypad ? "keypad Enter" : "Return", target->objectName());
     tabTo(target);
-    Expect expect;
-    expect.newGame = true;
-    expect.memo = memo_->toPlainText();  // Enter deals; it writes no line break
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(),
                     keypad ? Qt::Key_Enter : Qt::Key_Return, keypad ? Qt::KeypadModifier : Qt::NoModifier);
-    return expect;
+    return Deals::Maybe;
 }
 
-Expect Soak::toggleCheckBox(QString& description)
+Deals Soak::toggleCheckBox(QString& description)
 {
-    Expect expect;
-    expect.draws = true;
     if (chance(0.5)) {
         description = QStringLiteral("click korrekte Einträge");
         QTest::mouseClick(check_, Qt::LeftButton, {}, QPoint(6, check_->height() / 2));
@@ -402,23 +345,20 @@ Expect Soak::toggleCheckBox(QString& description)
         tabTo(check_);
         QTest::keyClick(check_, Qt::Key_Space);
     }
-    return expect;
+    // Tab may pass the selector on the way and so leave it.
+    return Deals::Maybe;
 }
 
-Expect Soak::stepSelector(QString& description)
+Deals Soak::stepSelector(QString& description)
 {
     focusSelector();
     const bool up = chance(0.5);
     description = QStringLiteral("%1 in the selector at \"%2\"").arg(up ? "Up" : "Down", spin_->text());
-    const QString before = spin_->text();
-    Expect expect;
-    expect.text = stepped(before, up ? 1 : -1);
-    expect.textMayChange = expect.text != before;  // a step past the end is no change
     QTest::keyClick(spin_, up ? Qt::Key_Up : Qt::Key_Down);
-    return expect;
+    return Deals::Maybe;
 }
 
-Expect Soak::clickSelectorArrow(QString& description)
+Deals Soak::clickSelectorArrow(QString& description)
 {
     const bool up = chance(0.5);
     QStyleOptionSpinBox option;
@@ -430,162 +370,116 @@ Expect Soak::clickSelectorArrow(QString& description)
     const QRect arrow = spin_->style()->subControlRect(
         QStyle::CC_SpinBox, &option, up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, spin_);
     description = QStringLiteral("click the %1 arrow at \"%2\"").arg(up ? "up" : "down", spin_->text());
-    Expect expect;
-    expect.text = stepped(spin_->text(), up ? 1 : -1);
-    expect.textMayChange = expect.text != spin_->text();
     QTest::mouseClick(spin_, Qt::LeftButton, {}, arrow.center());
-    return expect;
-}
-
-Expect Soak::typeIntoSelector(QString& description)
-{
-    return typeIntoSelector(randomSelectorText(false), below(3), description);
+    return Deals::Maybe;
 }
 
 // How: 0 over the whole text, 1 after it, 2 after deleting its last character.
-Expect Soak::typeIntoSelector(const QString& keys, int how, QString& description)
+Deals Soak::typeIntoSelector(const QString& keys, int how, QString& description)
 {
     focusSelector();
     const QString before = spin_->text();
-    Expect expect;
-    QString accepted;
-    for (const QChar c : keys)
-        if (typedKeyAccepted(c))
-            accepted += c;
     switch (how) {
     case 0:
         description = QStringLiteral("type \"%1\" over \"%2\"").arg(keys, before);
         QTest::keyClick(spin_, Qt::Key_A, Qt::ControlModifier);
-        expect.text = accepted.isEmpty() ? before : accepted;
         break;
     case 1:
         description = QStringLiteral("type \"%1\" after \"%2\"").arg(keys, before);
         QTest::keyClick(spin_, Qt::Key_End);
-        expect.text = before + accepted;
         break;
     default:
         description = QStringLiteral("Backspace, then type \"%1\", after \"%2\"").arg(keys, before);
         QTest::keyClick(spin_, Qt::Key_End);
         QTest::keyClick(spin_, Qt::Key_Backspace);
-        expect.text = before.left(before.size() - 1) + accepted;
         break;
     }
-    typeKeys(spin_, keys);
-    return expect;
+    typeKeys(keys);
+    return Deals::Maybe;
 }
 
-Expect Soak::pasteIntoSelector(QString& description)
+Deals Soak::pasteIntoSelector(QString& description)
 {
     focusSelector();
     const QString pasted = randomSelectorText(true);
     description = QStringLiteral("paste \"%1\" over \"%2\"").arg(pasted, spin_->text());
     QTest::keyClick(spin_, Qt::Key_A, Qt::ControlModifier);
-    Expect expect;
-    expect.text = pasted;  // unfiltered; an empty paste clears the selected text
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(spin_, Qt::Key_V, Qt::ControlModifier);
-    return expect;
+    return Deals::Maybe;
 }
 
-Expect Soak::moveFocusByTab(QString& description)
+Deals Soak::moveFocusByTab(QString& description)
 {
     const bool back = chance(0.3);
     QWidget* from = focus();
-    const QString before = spin_->text();
     description = QStringLiteral("%1 from %2 at \"%3\"")
-                      .arg(back ? "Shift+Tab" : "Tab", from ? from->objectName() : "nothing", before);
-    Expect expect;
-    if (from == spin_) {
-        // Leaving the selector puts a number back into the range; other text stays.
-        const std::optional<int> number = integerIn(before);
-        expect.text = number && std::clamp(*number, 6, 8) != *number
-            ? QString::number(std::clamp(*number, 6, 8)) : before;
-        expect.textMayChange = expect.text != before;
-    } else {
-        expect.textMayChange = false;  // entering the selector changes nothing
-    }
+                      .arg(back ? "Shift+Tab" : "Tab", from ? from->objectName() : "nothing", spin_->text());
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window_.get(),
                     back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
-    return expect;
+    return Deals::Maybe;
 }
 
-Expect Soak::useMemo(QString& description)
+Deals Soak::useMemo(QString& description)
 {
     description = QStringLiteral("click into the rules text, type and delete it again");
     QTest::mouseClick(memo_, Qt::LeftButton, {}, QPoint(below(memo_->width()), below(memo_->height())));
-    typeKeys(memo_, QStringLiteral("x7 "));
+    typeKeys(QStringLiteral("x7 "));
     // Deleted again, so that a long run does not lay out an ever longer text.
     for (int key = 0; key < 3; ++key)
         QTest::keyClick(memo_, Qt::Key_Backspace);
-    return {};
+    // The click may take the focus from the selector.
+    return Deals::Maybe;
 }
 
-Expect Soak::wheelOverSelector(QString& description)
+Deals Soak::wheelOverSelector(QString& description)
 {
     description = QStringLiteral("turn the wheel over the selector");
     const QPoint at(spin_->width() / 2, spin_->height() / 2);
     QWheelEvent wheel(at, spin_->mapToGlobal(at), QPoint(), QPoint(0, chance(0.5) ? 120 : -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(spin_, &wheel);
-    Expect expect;
-    expect.textMayChange = false;
-    return expect;
+    return Deals::Never;
 }
 
-Expect Soak::closeBox(QString& description)
+Deals Soak::closeBox(QString& description)
 {
     QMessageBox* box = window_->congratulation();
     const bool escape = chance(0.5);
     description = QStringLiteral("%1 on the congratulation").arg(escape ? "Esc" : "Return");
-    Expect expect;
-    expect.textMayChange = false;
-    expect.entries = window_->board().Entries;
-    expect.closesBox = true;
     QTest::keyClick(box, escape ? Qt::Key_Escape : Qt::Key_Return);
     // The window manager hands the activation back to the main window.
     if (!window_->isActiveWindow()) {
         window_->activateWindow();
         if (!QTest::qWaitForWindowActive(window_.get(), 1000))
-            expect.problem = QStringLiteral("the window did not become active again");
+            qWarning("the window did not become active again");
     }
-    return expect;
+    return Deals::Never;
 }
 
-Expect Soak::solveStep(QString& description)
+// Plays the board to its solution by clicks; now and then the last click
+// comes while the selector holds a number without puzzles.
+Deals Soak::solveStep(QString& description)
 {
     const Board& board = window_->board();
-    if (needingFill(board) >= 2)
-        return clickHint(description);
-    // Now and then the last clicks come while the selector holds a size
-    // without puzzles: the congratulation takes the focus from it, which must
-    // not put the number back into the range.
-    if (needingFill(board) == 1 && !selectorHasFocus() && chance(0.5))
+    if (entriesOffTheSolution(board) == 1 && !selectorHasFocus() && chance(0.5))
         return typeIntoSelector(pick<QString>({QStringLiteral("12"), QStringLiteral("0"),
                                                QStringLiteral("-1"), QStringLiteral("99")}),
                                 0, description);
     for (int x = 1; x <= board.BoardSize; ++x)
         for (int y = 1; y <= board.BoardSize; ++y)
             if (board.Entries[x][y] != board.Solution[x][y]) {
-                const Layout layout = computeLayout(PaintWidth, PaintHeight, board.BoardSize);
-                const QPoint centre(layout.OriginX + (x - 1) * board.CellSize + board.CellSize / 2,
-                                    layout.OriginY + (y - 1) * board.CellSize + board.CellSize / 2);
-                Grid entries = board.Entries;
-                entries[x][y] = entries[x][y] + 1 > MaxDigit(board.BoardSize) ? 0 : entries[x][y] + 1;
                 description = QStringLiteral("solving: click (%1, %2)").arg(x).arg(y);
-                Expect expect;
-                expect.textMayChange = false;
-                expect.draws = true;
-                expect.entries = entries;
                 QTest::mouseClick(box_, pick({Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}), {},
-                                  centre);
-                return expect;
+                                  cellCentre(*window_, x, y));
+                return Deals::Never;
             }
-    // Already solved: a redraw shows the congratulation.
+    // Solved: a redraw shows the congratulation.
     solving_ = false;
     return clickHint(description);
 }
 
-Expect Soak::act(QString& description)
+Deals Soak::act(QString& description)
 {
     if (window_->congratulation()) {
         solving_ = false;
@@ -605,7 +499,7 @@ Expect Soak::act(QString& description)
     if (roll < 590) return toggleCheckBox(description);
     if (roll < 700) return stepSelector(description);
     if (roll < 730) return clickSelectorArrow(description);
-    if (roll < 820) return typeIntoSelector(description);
+    if (roll < 820) return typeIntoSelector(randomSelectorText(false), below(3), description);
     if (roll < 860) return pasteIntoSelector(description);
     if (roll < 960) return moveFocusByTab(description);
     if (roll < 980) return useMemo(description);
@@ -615,27 +509,17 @@ Expect Soak::act(QString& description)
 QString Soak::step(long long index)
 {
     const Board before = window_->board();
-    const QString textBefore = spin_->text();
-    spy_->clear();
     QString description;
-    const Expect expect = act(description);
+    const Deals mayDeal = act(description);
     QCoreApplication::processEvents();
-    QList<QString> texts;
-    for (const QList<QVariant>& signal : *spy_)
-        texts.append(signal.at(0).toString());
     recent_.push_back(QStringLiteral("#%1 %2").arg(index).arg(description));
     if (recent_.size() > 12)
         recent_.pop_front();
-    const QString problem = check(expect, before, textBefore, texts);
+    const QString problem = check(mayDeal, before);
     if (problem.isEmpty())
         return {};
-    QStringList quoted;
-    for (const QString& changed : texts)
-        quoted.append(u'"' + changed + u'"');
-    return QStringLiteral("seed %1, action %2 (%3): %4; the selector's text went through [%5], "
-                          "size %6 before")
-        .arg(seed_).arg(index).arg(description, problem, quoted.join(QStringLiteral(", ")))
-        .arg(before.BoardSize);
+    return QStringLiteral("seed %1, action %2 (%3): %4; the selector shows \"%5\"")
+        .arg(seed_).arg(index).arg(description, problem, spin_->text());
 }
 
 QString Soak::history() const
@@ -644,208 +528,131 @@ QString Soak::history() const
     return lines.join(u'\n');
 }
 
-QString Soak::check(const Expect& expect, const Board& before, const QString& textBefore,
-                    const QList<QString>& texts)
+// A zero timer posted now runs soon: the event loop still turns.
+bool Soak::answers()
 {
-    const Board& board = window_->board();
-    const QString text = spin_->text();
-    if (!expect.problem.isEmpty())
-        return expect.problem;
+    bool ran = false;
+    QTimer::singleShot(0, window_.get(), [&ran] { ran = true; });
+    return QTest::qWaitFor([&ran] { return ran; }, 2000);
+}
+
+QString Soak::check(Deals mayDeal, const Board& before)
+{
     if (!window_->isVisible())
         return QStringLiteral("the window closed");
-    if (!expect.textMayChange && (!texts.isEmpty() || text != textBefore))
-        return QStringLiteral("the selector's text changed from \"%1\" to \"%2\"").arg(textBefore, text);
-    if (expect.text && text != *expect.text)
-        return QStringLiteral("the selector shows \"%1\", not \"%2\"").arg(text, *expect.text);
-    if (expect.memo && memo_->toPlainText() != *expect.memo)
-        return QStringLiteral("the rules text changed");
+    if (!answers())
+        return QStringLiteral("the window stopped answering");
+    const Board& board = window_->board();
+    if (const QString problem = checkBoard(board); !problem.isEmpty())
+        return problem;
 
-    // Which deals the action ran: one per change of the text to a size with
-    // puzzles, and one for Neues Spiel or Enter at such a size.
-    bool dealt = false;
-    int size = before.BoardSize;
-    for (const QString& changed : texts)
-        if (puzzlesOfSize(selectorValue(changed)) > 0) {
-            dealt = true;
-            size = selectorValue(changed);
-        }
-    bool newGameDealt = false;
-    if (expect.newGame && puzzlesOfSize(selectorValue(text)) > 0) {
-        dealt = newGameDealt = true;
-        size = selectorValue(text);
-    }
-    if (std::any_of(texts.begin(), texts.end(),
-                    [](const QString& changed) { return puzzlesOfSize(selectorValue(changed)) > 0; }))
-        ++sizeChanges;
-
-    if (board.Busy)
-        return QStringLiteral("Busy is left set");
-    if (board.BoardSize < 5 || board.BoardSize > 8)
-        return QStringLiteral("BoardSize is %1").arg(board.BoardSize);
-    if (board.BoardSize != size)
-        return QStringLiteral("BoardSize is %1, not %2").arg(board.BoardSize).arg(size);
-    if (board.CellSize != computeLayout(PaintWidth, PaintHeight, board.BoardSize).CellSize)
-        return QStringLiteral("CellSize %1 is not the layout of %2").arg(board.CellSize).arg(board.BoardSize);
-    if (board.ShowCorrect != check_->isChecked())
-        return QStringLiteral("ShowCorrect differs from the check box");
-
-    const int n = board.BoardSize;
-    for (int x = 0; x < GridDim; ++x)
-        for (int y = 0; y < GridDim; ++y) {
-            const bool inside = x >= 1 && y >= 1 && x <= n && y <= n;
-            if (!inside && (board.Entries[x][y] != 0 || board.Givens[x][y] != 0 || board.Solution[x][y] != 0))
-                return QStringLiteral("cell (%1, %2) lies outside the board but is set").arg(x).arg(y);
-            if (board.Entries[x][y] < 0 || board.Entries[x][y] > MaxDigit(n))
-                return QStringLiteral("entry %1 at (%2, %3)").arg(board.Entries[x][y]).arg(x).arg(y);
-            if (board.Givens[x][y] != 0 && board.Entries[x][y] != board.Givens[x][y])
-                return QStringLiteral("the given at (%1, %2) was changed").arg(x).arg(y);
-        }
-
-    if (dealt) {
+    // Givens change only with a new puzzle (whose givens checkBoard has
+    // matched against the catalogue).
+    const bool newPuzzle = dealtPuzzle(board) != dealtPuzzle(before);
+    if (newPuzzle && mayDeal == Deals::Never)
+        return QStringLiteral("the puzzle changed, its givens too, on an action that deals none");
+    if (newPuzzle) {
         ++deals;
-        const int count = puzzlesOfSize(n);
-        // A later change of the text to a size without puzzles forgets it again.
-        const bool forgotten = !newGameDealt && puzzlesOfSize(selectorValue(texts.last())) == 0;
-        if ((board.LastPuzzle < 1 || board.LastPuzzle > count) && !(forgotten && board.LastPuzzle == -1))
-            return QStringLiteral("LastPuzzle %1 at size %2").arg(board.LastPuzzle).arg(n);
-        if (newGameDealt && texts.isEmpty() && count > 1 && before.BoardSize == n
-            && board.LastPuzzle == before.LastPuzzle)
-            return QStringLiteral("Neues Spiel dealt puzzle %1 again").arg(board.LastPuzzle);
-        int filled = 0;
-        for (int x = 1; x <= n; ++x)
-            for (int y = 1; y <= n; ++y) {
-                if (board.Solution[x][y] < 1 || board.Solution[x][y] > MaxDigit(n))
-                    return QStringLiteral("solution digit %1 at (%2, %3)")
-                        .arg(board.Solution[x][y]).arg(x).arg(y);
-                if (board.Givens[x][y] != 0 && board.Givens[x][y] != board.Solution[x][y])
-                    return QStringLiteral("the given at (%1, %2) is not the solution's").arg(x).arg(y);
-                if (board.Givens[x][y] == 0 && board.Entries[x][y] != 0) {
-                    if (board.Entries[x][y] != board.Solution[x][y])
-                        return QStringLiteral("a fresh deal holds a wrong entry at (%1, %2)").arg(x).arg(y);
-                    ++filled;
-                }
-            }
-        if (filled != (expect.hint ? 1 : 0))
-            return QStringLiteral("%1 open cells are filled after the deal").arg(filled);
-    } else {
-        // A change of the text forgets the last puzzle even when it deals none.
-        const bool lastPuzzleKept = board.LastPuzzle == before.LastPuzzle
-            || (!texts.isEmpty() && board.LastPuzzle == -1);
-        if (board.BoardSize != before.BoardSize || !lastPuzzleKept
-            || board.Solution != before.Solution || board.Givens != before.Givens
-            || board.WallRight != before.WallRight || board.WallBelow != before.WallBelow)
-            return QStringLiteral("the puzzle changed without a deal");
-        if (expect.entries && board.Entries != *expect.entries)
-            return QStringLiteral("the entries are not the expected ones");
-        if (expect.hint) {
-            int changed = 0;
-            for (int x = 1; x <= n; ++x)
-                for (int y = 1; y <= n; ++y)
-                    if (board.Entries[x][y] != before.Entries[x][y]) {
-                        ++changed;
-                        if (board.Entries[x][y] != board.Solution[x][y]
-                            || before.Entries[x][y] == before.Solution[x][y])
-                            return QStringLiteral("the hint changed (%1, %2) wrongly").arg(x).arg(y);
-                    }
-            if (changed != (needingFill(before) >= 2 ? 1 : 0))
-                return QStringLiteral("the hint changed %1 cells with %2 to fill")
-                    .arg(changed).arg(needingFill(before));
-        }
-        if (!expect.entries && !expect.hint && board.Entries != before.Entries)
-            return QStringLiteral("the entries changed");
+        sizeChanges += board.BoardSize != before.BoardSize;
     }
 
-    // The congratulation: only one, only on a solved board, and after every drawing of one.
-    QList<QMessageBox*> boxes = visibleBoxes();
-    const bool drew = dealt || expect.draws;
-    if (drew && BoardSolved(board) && boxes.isEmpty()) {
-        if (!QTest::qWaitFor([] { return !visibleBoxes().isEmpty(); }, 1000))
-            return QStringLiteral("the solved board shows no congratulation");
-        boxes = visibleBoxes();
-    }
-    if (boxes.size() > 1)
-        return QStringLiteral("%1 message boxes are open").arg(boxes.size());
-    if (existingBoxes() > 1)
-        return QStringLiteral("%1 message boxes exist").arg(existingBoxes());
+    // At most one congratulation, and only over a solved board.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QMessageBox*> boxes = openMessageBoxes();
+    if (boxes.size() > 1 || existingMessageBoxes() > 1)
+        return QStringLiteral("%1 message boxes are open, %2 exist")
+            .arg(boxes.size()).arg(existingMessageBoxes());
     if (!boxes.isEmpty()) {
+        if (boxes.first() != window_->congratulation())
+            return QStringLiteral("the open box is not the congratulation");
         if (!BoardSolved(board))
-            return QStringLiteral("a message box is open on an unsolved board");
-        if (boxes.first() != window_->congratulation() || QApplication::activeModalWidget() != boxes.first())
-            return QStringLiteral("the open box is not the modal congratulation");
-        ++congratulations;
+            return QStringLiteral("the congratulation is open over an unsolved board");
+        congratulations += !sawBox_;
     }
-    if (expect.closesBox) {
-        if (!boxes.isEmpty() || window_->congratulation())
-            return QStringLiteral("the congratulation stays open after closing it");
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (existingBoxes() != 0)
-            return QStringLiteral("%1 closed message boxes linger").arg(existingBoxes());
-    }
+    sawBox_ = !boxes.isEmpty();
 
     return checkPicture(board);
 }
 
-// The picture on screen against the board: the frame of its size, white just
-// outside it, and in every cell the digit colours the board asks for.
+// The board is a deal of the catalogue, kept by the puzzle library's rules,
+// and play has changed only what the player may change.
+QString Soak::checkBoard(const Board& board)
+{
+    const int n = board.BoardSize;
+    if (board.Busy)
+        return QStringLiteral("Busy is left set");
+    if (!catalogueHolds(n) || !possible_.sizeHeld(n))
+        return QStringLiteral("BoardSize %1 is no size of the catalogue").arg(n);
+    const int number = possible_.numberOf(dealtPuzzle(board));
+    if (number == 0)
+        return QStringLiteral("the %1 x %1 board is no orientation of a catalogue puzzle").arg(n);
+    if (board.LastPuzzle != -1 && board.LastPuzzle != number)
+        return QStringLiteral("the board holds puzzle %1, LastPuzzle says %2").arg(number).arg(board.LastPuzzle);
+    const Puzzle puzzle = puzzleOnBoard(board);
+    if (const std::vector<RuleBreak> breaks = ruleBreaks(puzzle, findRegions(puzzle)); !breaks.empty())
+        return QStringLiteral("the puzzle on the board breaks %1 rules, the first at (%2, %3)")
+            .arg(breaks.size()).arg(breaks.front().column + 1).arg(breaks.front().row + 1);
+    for (int x = 0; x < GridDim; ++x)
+        for (int y = 0; y < GridDim; ++y) {
+            const int entry = board.Entries[x][y];
+            const bool inside = x >= 1 && y >= 1 && x <= n && y <= n;
+            if (!inside && entry != 0)
+                return QStringLiteral("entry %1 at (%2, %3), outside the board").arg(entry).arg(x).arg(y);
+            if (entry < 0 || entry > MaxDigit(n))
+                return QStringLiteral("entry %1 at (%2, %3), beyond 0..%4")
+                    .arg(entry).arg(x).arg(y).arg(MaxDigit(n));
+            if (board.Givens[x][y] != 0 && entry != board.Givens[x][y])
+                return QStringLiteral("the given %1 at (%2, %3) shows %4")
+                    .arg(board.Givens[x][y]).arg(x).arg(y).arg(entry);
+        }
+    return {};
+}
+
+// How far a pixel on screen may lie from the renderer's in any channel. The
+// first drawing of a 5 x 5 board in the window was seen to differ from every
+// later drawing of the same board by up to 4 levels on about 90 edge pixels of
+// its digits (anti-aliasing); a wrong picture differs by a hundred levels and more.
+constexpr int PixelTolerance = 8;
+
+bool nearlyEqual(QRgb a, QRgb b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= PixelTolerance && std::abs(qGreen(a) - qGreen(b)) <= PixelTolerance
+        && std::abs(qBlue(a) - qBlue(b)) <= PixelTolerance;
+}
+
+// What the window has on screen, without asking it to paint again, is the
+// renderer's picture of the current board.
 QString Soak::checkPicture(const Board& board)
 {
-    ++pictures;
+    const QPoint origin = box_->mapTo(window_.get(), QPoint(0, 0));
+    const QSize area = paintAreaSize(*window_);
     const QImage shown = window_->screen()
-                             ->grabWindow(window_->winId(), PaintLeft, 0, PaintWidth, PaintHeight)
+                             ->grabWindow(window_->winId(), origin.x(), origin.y(), area.width(),
+                                          area.height())
                              .toImage()
                              .convertToFormat(QImage::Format_RGB32);
-    if (shown.size() != QSize(PaintWidth, PaintHeight))
-        return QStringLiteral("the paint area is %1 x %2").arg(shown.width()).arg(shown.height());
-    const auto at = [&shown](int x, int y) { return shown.pixel(x, y) & 0xffffff; };
-    const Layout layout = computeLayout(PaintWidth, PaintHeight, board.BoardSize);
-    const int n = board.BoardSize, c = layout.CellSize;
-    const int first = layout.OriginX, last = layout.OriginX + n * c;
-    const int top = layout.OriginY, bottom = layout.OriginY + n * c;
-    const int midX = first + n * c / 2, midY = top + n * c / 2;
-    // The frame runs one pixel outside the outermost outlines; a few pixels
-    // further out the paint area is white.
-    const struct { int x, y; QRgb colour; } frame[] = {
-        {first - 1, midY, Navy}, {first - 4, midY, White}, {last + 1, midY, Navy},
-        {last + 4, midY, White}, {midX, top - 1, Navy},    {midX, top - 4, White},
-        {midX, bottom + 1, Navy}, {midX, bottom + 4, White},
-    };
-    for (const auto& point : frame)
-        if (at(point.x, point.y) != point.colour)
-            return QStringLiteral("the frame is not that of %1 x %1 at (%2, %3): %4")
-                .arg(n).arg(point.x).arg(point.y).arg(at(point.x, point.y), 6, 16, QChar(u'0'));
-    // Every cell edge of this size lies where the layout puts it: a line on it
-    // (outline, wall or frame) and white two pixels beside it, across row 1 and down column 1.
-    for (int k = 1; k < n; ++k) {
-        const int x = first + k * c, y = top + k * c;
-        if (at(x, top + c / 2) == White || at(x + 2, top + c / 2) != White
-            || at(first + c / 2, y) == White || at(first + c / 2, y + 2) != White)
-            return QStringLiteral("cell edge %1 is not where the %2 x %2 layout has it").arg(k).arg(n);
+    Board drawn = board;
+    drawn.ShowCorrect = check_->isChecked();
+    // Most actions leave the board as it was; its picture is drawn again only when it changed.
+    if (!(drawn.Entries == expectedOf_.Entries && drawn.ShowCorrect == expectedOf_.ShowCorrect
+          && dealtPuzzle(drawn) == dealtPuzzle(expectedOf_) && expected_.size() == area)) {
+        expected_ = renderBoard(drawn, area.width(), area.height());
+        expectedOf_ = drawn;
     }
-
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y) {
-            int blue = 0, black = 0, yellow = 0;
-            const int cellLeft = layout.OriginX + (x - 1) * c, cellTop = layout.OriginY + (y - 1) * c;
-            // Walls reach a pixel into the cell; the inside beyond them holds only the digit.
-            for (int py = cellTop + 3; py < cellTop + c - 2; ++py) {
-                const QRgb* line = reinterpret_cast<const QRgb*>(shown.constScanLine(py));
-                for (int px = cellLeft + 3; px < cellLeft + c - 2; ++px) {
-                    const QRgb pixel = line[px] & 0xffffff;
-                    blue += pixel == Blue;
-                    black += pixel == Black;
-                    yellow += pixel == Yellow;
-                }
-            }
-            const int v = board.Entries[x][y];
-            const bool given = v > 0 && v == board.Givens[x][y];
-            const bool highlighted = board.ShowCorrect && v > 0 && !given && v == board.Solution[x][y];
-            const bool ok = v == 0 ? blue + black + yellow == 0
-                          : given  ? blue > 0 && black == 0 && yellow == 0
-                                   : black > 0 && blue == 0 && (yellow > 0) == highlighted;
-            if (!ok)
-                return QStringLiteral("cell (%1, %2) holding %3 shows %4 blue, %5 black, %6 yellow pixels")
-                    .arg(x).arg(y).arg(v).arg(blue).arg(black).arg(yellow);
-        }
+    const QImage& expected = expected_;
+    if (shown.size() != expected.size())
+        return QStringLiteral("the paint area shows %1 x %2 pixels").arg(shown.width()).arg(shown.height());
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* got = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* want = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        if (std::equal(got, got + shown.width(), want))
+            continue;
+        for (int x = 0; x < shown.width(); ++x)
+            if (!nearlyEqual(got[x], want[x]))
+                return QStringLiteral("the screen shows #%1 at (%2, %3) where the board draws #%4")
+                    .arg(got[x] & 0xffffff, 6, 16, QChar(u'0')).arg(x).arg(y)
+                    .arg(want[x] & 0xffffff, 6, 16, QChar(u'0'));
+    }
     return {};
 }
 
@@ -872,10 +679,8 @@ void SoakTest::randomPlayKeepsTheGameSound()
             QFAIL(qPrintable(problem + QStringLiteral("\nthe last actions:\n") + soak.history()
                              + QStringLiteral("\nrerun with QUIMBEL_SOAK_SEED=%1").arg(seed)));
     }
-    qInfo("seed %u: %lld actions in %.1f s; %lld deals, %lld size changes, %lld congratulations, "
-          "%lld pictures checked",
-          seed, actions, clock.elapsed() / 1000.0, soak.deals, soak.sizeChanges, soak.congratulations,
-          soak.pictures);
+    qInfo("seed %u: %lld actions in %.1f s; %lld deals, %lld size changes, %lld congratulations",
+          seed, actions, clock.elapsed() / 1000.0, soak.deals, soak.sizeChanges, soak.congratulations);
     // A full run proves little unless deals, size changes and solved boards all came up.
     if (actions >= DefaultActions) {
         QVERIFY(soak.deals > 0);

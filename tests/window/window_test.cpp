@@ -100,6 +100,7 @@ private slots:
     void enterDeals();
     void modifiedKeysDoNothing_data();
     void modifiedKeysDoNothing();
+    void sizeChangeForgetsTheLastPuzzle();
     void everyButtonCycles_data();
     void everyButtonCycles();
     void clickOutsideChangesNothing();
@@ -272,6 +273,24 @@ void WindowTest::modifiedKeysDoNothing()
         QVERIFY2(window->isVisible(), control);
         QCOMPARE(window->board().LastPuzzle, before);
     }
+}
+
+// Every change of the selector's text forgets the puzzle dealt last, even
+// one that deals nothing, so the next deal may bring any puzzle of its size.
+void WindowTest::sizeChangeForgetsTheLastPuzzle()
+{
+    auto window = openWindow();
+    const Board& board = window->board();
+    QVERIFY(board.LastPuzzle >= 1);
+    const Grid solution = board.Solution;
+    auto* spin = child<TSpinEdit>(*window, "SpinEdit1");
+    QTest::mouseClick(spin->findChild<QLineEdit*>(), Qt::LeftButton);
+    QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+    typeKeys(QStringLiteral("9"));
+    QCOMPARE(spin->text(), QStringLiteral("9"));
+    QCOMPARE(board.LastPuzzle, -1);
+    QCOMPARE(board.BoardSize, 6);
+    QVERIFY(board.Solution == solution);
 }
 
 void WindowTest::everyButtonCycles_data()
