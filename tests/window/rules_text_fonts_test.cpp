@@ -1,14 +1,11 @@
 // The rules text shows every line whole whichever single font the system has to offer.
-#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTextBlock>
 #include <QTextEdit>
-#include <QTextLayout>
 
 #include "uquimbel.h"
 #include "window_support.h"
@@ -54,21 +51,8 @@ private slots:
         if (keepsSize)
             QCOMPARE(memo->font().pixelSize(), 12);
 
-        const int height = memo->viewport()->height();
-        QTextBlock block = memo->document()->begin();
-        for (const QString& line : quimbel::Tfquimbel::rulesText()) {
-            QVERIFY(block.isValid());
-            if (!line.trimmed().isEmpty()) {
-                const QRectF shown = memo->document()->documentLayout()->blockBoundingRect(block);
-                QVERIFY2(block.layout()->lineCount() == 1, qPrintable(line + "is broken"));
-                QVERIFY2(shown.bottom() <= height,
-                         qPrintable(QStringLiteral("%1ends at %2, below %3")
-                                        .arg(line)
-                                        .arg(shown.bottom())
-                                        .arg(height)));
-            }
-            block = block.next();
-        }
+        const QString cut = quimbel::window_test::cutRulesLine(window);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
 
     void cleanup()

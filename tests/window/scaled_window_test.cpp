@@ -127,6 +127,12 @@ private slots:
                  qPrintable(QStringLiteral("\"%1\" is %2 px high in %3").arg(text).arg(metrics.height()).arg(widget->height())));
     }
 
+    void rulesTextWhole()
+    {
+        const QString cut = quimbel::window_test::cutRulesLine(*window_);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+
     void selectorShowsTwoDigits()
     {
         auto* selector = child<quimbel::TSpinEdit>(*window_, "SpinEdit1");

@@ -2,6 +2,7 @@
 // paint area and its cells, open message boxes and keys typed as a player types them.
 #pragma once
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QImage>
 #include <QList>
@@ -10,6 +11,9 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <QtGlobal>
 #include <QtTest>
 
@@ -103,6 +107,28 @@ inline void typeKeys(const QString& keys)
         const Qt::Key key = c < 0x80 ? QTest::asciiToKey(char(c)) : Qt::Key(QChar::toUpper(c));
         QTest::sendKeyEvent(QTest::Click, target, key, QString::fromUcs4(&c, 1), Qt::NoModifier);
     }
+}
+
+// Empty when every line of the rules text with text in it shows whole: one line of
+// layout, ending inside the text box; otherwise what is cut.
+inline QString cutRulesLine(const Tfquimbel& window)
+{
+    auto* memo = child<QTextEdit>(window, "Memo1");
+    const int height = memo->viewport()->height();
+    QTextBlock block = memo->document()->begin();
+    for (const QString& line : Tfquimbel::rulesText()) {
+        if (!block.isValid())
+            return QStringLiteral("the text ends before \"%1\"").arg(line);
+        if (!line.trimmed().isEmpty()) {
+            const QRectF shown = memo->document()->documentLayout()->blockBoundingRect(block);
+            if (block.layout()->lineCount() != 1)
+                return QStringLiteral("\"%1\" is broken").arg(line);
+            if (shown.bottom() > height)
+                return QStringLiteral("\"%1\" ends at %2, below %3").arg(line).arg(shown.bottom()).arg(height);
+        }
+        block = block.next();
+    }
+    return {};
 }
 
 }  // namespace quimbel::window_test
