@@ -117,6 +117,8 @@ private slots:
     void eachCellShowsItsOwnDigit();
     void highlight_data();
     void highlight();
+    void twiceTheDevicePixels_data();
+    void twiceTheDevicePixels();
 };
 
 void BoardRendererTest::sizeAndLayout_data()
@@ -412,6 +414,76 @@ void BoardRendererTest::highlight()
     QVERIFY(qAbs(box.center().y() - cell.centre().y()) <= 1);
     QVERIFY(box.width() < cell.size / 2 && box.height() < cell.size);
     QVERIFY(all(image, QRect(cell.left + 1, cell.top + 1, cell.size - 1, box.top() - cell.top - 1), White));
+}
+
+void BoardRendererTest::twiceTheDevicePixels_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<bool>("showCorrect");
+    QTest::newRow("6, highlight on") << 6 << true;
+    QTest::newRow("8, highlight off") << 8 << false;
+}
+
+// At device pixel ratio 2 the picture is the one at 1 with every pixel
+// doubled, except that the digits are drawn with twice the detail.
+void BoardRendererTest::twiceTheDevicePixels()
+{
+    QFETCH(int, n);
+    QFETCH(bool, showCorrect);
+    Board board = boardOfSize(n);
+    board.WallRight[2][3] = board.WallBelow[4][5] = board.WallBelow[1][2] = 1;
+    board.Givens[1][1] = board.Entries[1][1] = board.Solution[1][1];  // blue
+    board.Entries[2][1] = board.Solution[2][1];                        // correct
+    board.Entries[3][1] = board.Solution[3][1] % 4 + 1;                // wrong
+    board.ShowCorrect = showCorrect;
+    Board fine = board;
+    const QImage once = quimbel::renderBoard(board, Width, Height);
+    const QImage twice = quimbel::renderBoard(fine, Width, Height, 2);
+    QCOMPARE(twice.size(), QSize(2 * Width, 2 * Height));
+    QCOMPARE(twice.devicePixelRatio(), 2.0);
+    QCOMPARE(fine.CellSize, board.CellSize);
+    QCOMPARE(fine.DigitSize, board.DigitSize);
+
+    const QRect digitCells[] = {cellBox(n, 1, 1).inside(), cellBox(n, 2, 1).inside(),
+                                cellBox(n, 3, 1).inside()};
+    const auto inDigitCell = [&](int x, int y) {
+        for (const QRect& cell : digitCells)
+            if (cell.contains(x, y))
+                return true;
+        return false;
+    };
+    for (int y = 0; y < twice.height(); ++y)
+        for (int x = 0; x < twice.width(); ++x)
+            if (!inDigitCell(x / 2, y / 2) && twice.pixel(x, y) != once.pixel(x / 2, y / 2))
+                QFAIL(qPrintable(at(QPoint(x, y), twice.pixel(x, y)) + QStringLiteral(" at ratio 2, ")
+                                 + at(QPoint(x / 2, y / 2), once.pixel(x / 2, y / 2)) + " at 1"));
+
+    const auto doubled = [](const QRect& r) { return QRect(2 * r.left(), 2 * r.top(), 2 * r.width(), 2 * r.height()); };
+    const QRgb inks[] = {Blue, Black, Black};
+    for (int i = 0; i < 3; ++i) {
+        const QRect cell = digitCells[i];
+        // The text box behind the digit covers the same area, only in finer pixels.
+        QCOMPARE(boundsOf(twice, doubled(cell), Yellow), doubled(boundsOf(once, cell, Yellow)));
+        QVERIFY(count(twice, doubled(cell), inks[i]) > 0);
+        // The ink lies where it lay, give or take a device pixel, and is not
+        // the coarse digit blown up.
+        QRect coarse, sharp;
+        for (int y = 0; y < cell.height() * 2; ++y)
+            for (int x = 0; x < cell.width() * 2; ++x) {
+                const QPoint p = doubled(cell).topLeft() + QPoint(x, y);
+                if (twice.pixel(p) != White && twice.pixel(p) != Yellow)
+                    sharp |= QRect(p, QSize(1, 1));
+                const QPoint q = cell.topLeft() + QPoint(x / 2, y / 2);
+                if (once.pixel(q) != White && once.pixel(q) != Yellow)
+                    coarse |= QRect(p, QSize(1, 1));
+            }
+        QVERIFY(!sharp.isEmpty());
+        QVERIFY2(coarse.adjusted(-2, -2, 2, 2).contains(sharp),
+                 qPrintable(QStringLiteral("digit %1 moved").arg(i + 1)));
+        QImage fineCell = twice.copy(doubled(cell));
+        fineCell.setDevicePixelRatio(1);
+        QVERIFY(fineCell != once.copy(cell).scaled(fineCell.size()));
+    }
 }
 
 QTEST_MAIN(BoardRendererTest)
