@@ -1,4 +1,4 @@
-// Runs the game's start-up probe interleaved with the floor's and prints medians, spread and ratios.
+// Runs the start-up probes interleaved and prints medians, spread and the ratios to the floor.
 #include <spawn.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -96,15 +96,24 @@ int main(int argc, char** argv)
 {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 30;
     if (runs < 1) {
-        std::fprintf(stderr, "usage: quimbel-startup [RUNS]\n");
+        std::fprintf(stderr, "usage: quimbel-startup [RUNS [OTHER_GAME_PROBE...]]\n");
         return 2;
     }
     const std::filesystem::path here = std::filesystem::canonical("/proc/self/exe").parent_path();
-    const std::string paths[2] = {(here / "quimbel-startup-game").string(),
-                                  (here / "quimbel-startup-floor").string()};
-    std::vector<Sample> samples[2];
+    // The floor first, the game's probe next, then any other builds of it to
+    // compare (a lever tried in a copy of the source).
+    std::vector<std::string> labels = {"floor", "game"};
+    std::vector<std::string> paths = {(here / "quimbel-startup-floor").string(),
+                                      (here / "quimbel-startup-game").string()};
+    for (int i = 2; i < argc; ++i) {
+        labels.push_back("other " + std::to_string(i - 1));
+        paths.push_back(argv[i]);
+    }
+    const std::size_t probes = paths.size();
+    std::vector<std::vector<Sample>> samples(probes);
 
-    // One run each to warm the caches, then pairs, swapping which goes first.
+    // One run each to warm the caches, then rounds in which each probe runs
+    // once, the order turning by one every round.
     for (const std::string& path : paths) {
         Sample ignored;
         if (!runProbe(path, ignored)) {
@@ -113,8 +122,8 @@ int main(int argc, char** argv)
         }
     }
     for (int run = 0; run < runs; ++run) {
-        for (int i = 0; i < 2; ++i) {
-            const int which = (run + i) % 2;
+        for (std::size_t i = 0; i < probes; ++i) {
+            const std::size_t which = (std::size_t(run) + i) % probes;
             Sample sample;
             if (!runProbe(paths[which], sample)) {
                 std::fprintf(stderr, "%s failed to report\n", paths[which].c_str());
@@ -124,32 +133,34 @@ int main(int argc, char** argv)
         }
     }
 
-    std::vector<double> paint[2], rss[2], ratio, gap;
-    for (int i = 0; i < 2; ++i)
-        for (const Sample& s : samples[i]) {
-            paint[i].push_back(s.firstPaintMs);
-            rss[i].push_back(s.maxRssMib);
-        }
-    // Each pair ran back to back, so its ratio shares the machine's load of the moment.
-    for (int run = 0; run < runs; ++run) {
-        ratio.push_back(paint[0][run] / paint[1][run]);
-        gap.push_back(rss[0][run] - rss[1][run]);
-    }
-
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     std::printf("QT_QPA_PLATFORM=%s, %d interleaved runs of each: median (quartiles)\n",
                 platform ? platform : "(default)", runs);
     std::printf("%-16s %29s   %28s\n", "", "first frame (ms)", "peak RSS (MiB)");
-    printRow("game", spreadOf(paint[0]), spreadOf(rss[0]));
-    printRow("floor", spreadOf(paint[1]), spreadOf(rss[1]));
-    const Spread r = spreadOf(ratio);
-    const Spread g = spreadOf(gap);
-    const double medianRatio = spreadOf(paint[0]).median / spreadOf(paint[1]).median;
-    std::printf("game / floor     %8.3f x of medians; per pair %.3f x (%.3f - %.3f)\n", medianRatio,
-                r.median, r.low, r.high);
-    std::printf("game - floor     %+8.2f MiB per pair (%+.2f - %+.2f)\n", g.median, g.low, g.high);
-    std::printf("targets          first frame <= %.2f x floor: %s; peak <= floor + %.1f MiB: %s\n",
-                PaintRatioTarget, r.median <= PaintRatioTarget ? "met" : "MISSED",
-                MemoryGapTargetMib, g.median <= MemoryGapTargetMib ? "met" : "MISSED");
+    std::vector<std::vector<double>> paint(probes), rss(probes);
+    for (std::size_t p = 0; p < probes; ++p) {
+        for (const Sample& s : samples[p]) {
+            paint[p].push_back(s.firstPaintMs);
+            rss[p].push_back(s.maxRssMib);
+        }
+        printRow(labels[p].c_str(), spreadOf(paint[p]), spreadOf(rss[p]));
+    }
+    for (std::size_t p = 1; p < probes; ++p) {
+        // Each round ran back to back, so its ratio shares the machine's load of the moment.
+        std::vector<double> ratio, gap;
+        for (int run = 0; run < runs; ++run) {
+            ratio.push_back(paint[p][run] / paint[0][run]);
+            gap.push_back(rss[p][run] - rss[0][run]);
+        }
+        const Spread r = spreadOf(ratio);
+        const Spread g = spreadOf(gap);
+        std::printf("%-7s / floor   %.3f x per round (%.3f - %.3f), %.3f x of medians; "
+                    "%+.2f MiB (%+.2f - %+.2f)\n",
+                    labels[p].c_str(), r.median, r.low, r.high,
+                    spreadOf(paint[p]).median / spreadOf(paint[0]).median, g.median, g.low, g.high);
+        std::printf("%-16s first frame <= %.2f x floor: %s; peak <= floor + %.1f MiB: %s\n",
+                    "  targets", PaintRatioTarget, r.median <= PaintRatioTarget ? "met" : "MISSED",
+                    MemoryGapTargetMib, g.median <= MemoryGapTargetMib ? "met" : "MISSED");
+    }
     return 0;
 }
