@@ -4,7 +4,7 @@
 # prints the apt command. Optional packages that cannot be installed never stop a build.
 set -euo pipefail
 
-required=(cmake g++ make qt6-base-dev libxcb1-dev)
+required=(cmake g++ make qt6-base-dev libxcb1-dev libfontconfig-dev)
 # Tests that need these skip without them; the benchmarks are left out without the library.
 optional=(
   fonts-arkpandora fonts-dejavu-core qt6-translations-l10n
