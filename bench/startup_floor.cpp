@@ -9,7 +9,6 @@
 
 int main(int argc, char* argv[])
 {
-    quimbel::bench::prepareLikeTheGame();
     QApplication application(argc, argv);
     quimbel::bench::nameLikeTheGame();
 

@@ -1,15 +1,16 @@
-// Start-up probe: the game's window, ended once its first frame with the board is on screen.
+// Start-up probe: the game's window, started as the game starts, ended once its first frame with the board is on screen.
 #include <QApplication>
 
+#include "app_start.h"
 #include "controls/paint_box.h"
 #include "startup_probe.h"
 #include "uquimbel.h"
 
 int main(int argc, char* argv[])
 {
-    quimbel::bench::prepareLikeTheGame();
+    quimbel::AppStart start;
     QApplication application(argc, argv);
-    quimbel::bench::nameLikeTheGame();
+    start.applicationMade(application);
 
     quimbel::Tfquimbel fquimbel;
     auto* board = fquimbel.findChild<quimbel::TPaintBox*>(QStringLiteral("PBox1"));

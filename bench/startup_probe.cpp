@@ -96,12 +96,6 @@ private:
 
 }  // namespace
 
-void prepareLikeTheGame()
-{
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-}
-
 void nameLikeTheGame()
 {
     QApplication::setApplicationName(QStringLiteral("quimbel"));

@@ -5,9 +5,7 @@ class QWidget;
 
 namespace quimbel::bench {
 
-// The application settings the game makes before its QApplication exists.
-void prepareLikeTheGame();
-// Those it makes right after.
+// The names the game gives its application.
 void nameLikeTheGame();
 
 // Once the window frame that first shows content has been painted, handed to

@@ -1,16 +1,14 @@
 // Program entry: the application object, its title and the one window.
 #include <QApplication>
 
-#include "qt_german.h"
+#include "app_start.h"
 #include "uquimbel.h"
 
 int main(int argc, char* argv[])
 {
+    quimbel::AppStart start;
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quimbel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quimbel"));
-    QApplication::setDesktopFileName(QStringLiteral("de.quimbel.Quimbel"));
-    quimbel::installQtGermanTexts(application);
+    start.applicationMade(application);
 
     quimbel::Tfquimbel fquimbel;
     fquimbel.show();

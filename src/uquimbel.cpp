@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -38,6 +40,17 @@ namespace {
 constexpr int ClientWidth = 811;
 constexpr int ClientHeight = 631;
 constexpr int PanelWidth = 193;
+
+}  // namespace
+
+QFont Tfquimbel::windowFont()
+{
+    QFont font(QStringLiteral("Verdana"));
+    font.setPixelSize(12);
+    return font;
+}
+
+namespace {
 
 QFont verdanaPixels(int pixels)
 {
@@ -113,12 +126,19 @@ Tfquimbel::Tfquimbel(QWidget* parent)
 {
     setObjectName(QStringLiteral("fquimbel"));
     setWindowTitle(QStringLiteral("Quimbel"));
-    setFont(verdanaPixels(12));
+    setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
     // Its frame is not known before it is shown: the inside stands for it.
     if (const QScreen* screen = this->screen())
         move(placeWithin(QPoint(419, 98), size(), screen->availableGeometry()));
+    // Qt's line edit lays its text out once in the application's font before
+    // it takes its own, which would load a font the window never shows. With
+    // the window's font as the application's while the controls are made, it
+    // does not; the message box and context menus keep the application's font.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(windowFont());
     createControls();
+    QApplication::setFont(applicationFont);
     createShortcuts();
     FormCreate();
 }
@@ -217,16 +237,26 @@ void Tfquimbel::createHelpControls()
 void Tfquimbel::createCatalogueList()
 {
     ListBox1 = place(new QListWidget(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
+    // With uniform sizes the first item's height serves for all of them.
+    ListBox1->setUniformItemSizes(true);
+    ListBox1->hide();
+}
+
+void Tfquimbel::fillCatalogueList()
+{
     QStringList lines;
     lines.reserve(qsizetype(builtInCatalogue().size()));
     for (const std::string& line : builtInCatalogue())
         lines.append(QString::fromLatin1(line.data(), qsizetype(line.size())));
     ListBox1->addItems(lines);
-    // With uniform sizes the first item's height serves for all of them.
-    ListBox1->setUniformItemSizes(true);
     if (ListBox1->count() > 0)
         ListBox1->item(0)->setSizeHint(QSize(0, 14));
-    ListBox1->hide();
+}
+
+// What the first frame does not show waits until it is on screen.
+void Tfquimbel::afterFirstFrame()
+{
+    fillCatalogueList();
 }
 
 // Tab runs check box, "Neues Spiel", "Hilfe geben", list, selector; the
@@ -245,8 +275,13 @@ void Tfquimbel::setTabOrderAndFocus()
 void Tfquimbel::setWindowIcons()
 {
     QIcon icon;
-    for (int size : WindowIconSizes)
-        icon.addFile(QStringLiteral(":/icons/quimbel_%1.png").arg(size), QSize(size, size));
+    for (int size : WindowIconSizes) {
+        const QString path = QStringLiteral(":/icons/quimbel_%1.png").arg(size);
+        // Named as PNG, the reader goes straight to its decoder instead of
+        // trying every image format plugin (and the libraries behind them) on it.
+        QImageReader reader(path, "png");
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
     setWindowIcon(icon);
 }
 
@@ -304,10 +339,8 @@ void Tfquimbel::FormCreate()
     board_.LastPuzzle = -1;
     random_.seed(static_cast<RandomSource::result_type>(
         std::chrono::steady_clock::now().time_since_epoch().count()));
-    Catalogue.clear();
-    Catalogue.reserve(std::size_t(ListBox1->count()));
-    for (int i = 0; i < ListBox1->count(); ++i)
-        Catalogue.push_back(ListBox1->item(i)->text().toLatin1().toStdString());
+    // The lines ListBox1 shows once it is filled, after the first frame.
+    Catalogue = builtInCatalogue();
     board_.Busy = false;
 }
 
@@ -364,6 +397,10 @@ void Tfquimbel::SpinEdit1Change()
 
 void Tfquimbel::drawBoard(QPainter& canvas)
 {
+    if (!drawn_) {
+        drawn_ = true;
+        QMetaObject::invokeMethod(this, &Tfquimbel::afterFirstFrame, Qt::QueuedConnection);
+    }
     board_.ShowCorrect = CB1->isChecked();
     // The painter draws into the window's backing store, itself an off-screen
     // buffer that reaches the screen in one copy once the whole board is in

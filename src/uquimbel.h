@@ -41,6 +41,9 @@ public:
     // Replaces the clock seed, so that a test can replay a whole game.
     void seedRandom(RandomSource::result_type seed) { random_.seed(seed); }
 
+    // The window's font, which its controls take too.
+    static QFont windowFont();
+
     // The lines of the rules text, as the player reads them.
     static const QStringList& rulesText();
 
@@ -73,6 +76,8 @@ private:
     void createCatalogueList();
     void setTabOrderAndFocus();
     void setWindowIcons();
+    void fillCatalogueList();
+    void afterFirstFrame();
     void createShortcuts();
     QAction* menuShortcutFor(const QKeyEvent& key) const;
     void drawBoard(QPainter& canvas);
@@ -80,8 +85,9 @@ private:
 
     Board board_;
     RandomSource random_;
-    quimbel::Catalogue Catalogue;  // the copy of ListBox1's lines that dealing reads
+    quimbel::Catalogue Catalogue;  // the catalogue lines, which ListBox1 shows too; dealing reads these
     bool activated_ = false;
+    bool drawn_ = false;
     bool congratulationQueued_ = false;
     QPointer<QMessageBox> congratulation_;
 

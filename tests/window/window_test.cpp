@@ -18,6 +18,7 @@
 #include "controls/spin_edit.h"
 #include "game/board.h"
 #include "game/play.h"
+#include "puzzles/catalogue.h"
 #include "uquimbel.h"
 #include "window_icons.h"
 #include "window_support.h"
@@ -176,9 +177,11 @@ void WindowTest::layoutOfControls()
     QCOMPARE(memo.last(), QStringLiteral(" "));
     QCOMPARE(memo, Tfquimbel::rulesText());
 
-    // The hidden list box holds the catalogue the game deals from.
+    // The hidden list box holds the catalogue the game deals from, filled
+    // once the first frame is on screen.
     auto* list = child<QListWidget>(*window, "ListBox1");
     QVERIFY(list->isHidden());
+    QTRY_COMPARE(list->count(), qsizetype(quimbel::builtInCatalogue().size()));
     QCOMPARE(list->item(0)->text(), QStringLiteral("#5"));
     QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("["));
 
