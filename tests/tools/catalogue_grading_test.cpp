@@ -33,6 +33,9 @@ private slots:
     // - naked singles: the same layout as the trial fixture with six givens; round 1 places
     //   four naked and three hidden singles, round 2 the last cell, and T1 alone gets there.
     // - trial: unique, yet with the 1s of the one-cell regions placed no technique applies.
+    // - subset among four open cells: singles stop with regions A and C open in all four
+    //   cells each (checked with the counting solver's own singles); distance eliminations
+    //   alone do not finish it.
     void tiers_data()
     {
         QTest::addColumn<QStringList>("picture");
@@ -62,10 +65,22 @@ private slots:
             << QStringList{"ABBB", "ACDE", "ACDE", "FFDE"}
             << QStringList{"2312", "3121", "1213", "2132"} << QStringList{} << Tier::Hard << 4 << 3
             << 0 << true << false;
+        // The same fixture transposed (its solution is symmetric): the distances now run
+        // along rows.
+        QTest::newRow("distance elimination needed, along rows")
+            << QStringList{"AAAF", "BCCF", "BDDD", "BEEE"}
+            << QStringList{"2312", "3121", "1213", "2132"} << QStringList{} << Tier::Hard << 4 << 3
+            << 0 << true << false;
         QTest::newRow("subset needed")
             << QStringList{"AABBB", "CADBB", "CCCEE", "FFGEH", "IIEEH"}
             << QStringList{"12513", "23124", "41351", "12132", "21421"}
             << QStringList{"33=3", "53=1"} << Tier::Hard << -1 << -1 << 4 << false << true;
+        // Regions A and C are the only ones of four cells, and no region has more, so the
+        // subset step that finishes it is a pair among four open cells (k = open - 2).
+        QTest::newRow("subset among four open cells")
+            << QStringList{"AAAB", "ACDB", "ECDB", "CCDF"}
+            << QStringList{"1321", "4213", "1432", "3121"} << QStringList{"42=3"} << Tier::Hard
+            << -1 << -1 << 3 << true << true;
         QTest::newRow("needs trial")
             << QStringList{"AABB", "ACDB", "ECDD", "CCDF"}
             << QStringList{"1321", "2413", "1234", "3121"} << QStringList{} << Tier::TooHard << 0
