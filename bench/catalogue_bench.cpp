@@ -4,13 +4,13 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "catalogue_reader.h"
 #include "check.h"
 #include "generator.h"
-#include "puzzle_logic/grading.h"
+#include "grade_report.h"
 #include "puzzles/catalogue.h"
-#include "puzzle_logic/regions.h"
 
 namespace {
 
@@ -26,24 +26,22 @@ std::string shippedText()
 void checkAndGradeCatalogue(benchmark::State& state)
 {
     const std::string text = shippedText();
-    int graded = 0;
+    int puzzles = 0;
+    std::size_t listed = 0;
     for (auto _ : state) {
         const quimbel::tools::CheckReport report = quimbel::tools::checkCatalogueText(text);
         if (!report.clean()) {
             state.SkipWithError("the shipped catalogue has faults");
             break;
         }
-        graded = 0;
-        const quimbel::tools::ParsedCatalogue catalogue = quimbel::tools::readCatalogue(text);
-        for (const quimbel::tools::ParsedSection& section : catalogue.sections)
-            for (const quimbel::tools::ParsedBlock& block : section.blocks) {
-                const quimbel::Grade grade = quimbel::gradePuzzle(
-                    quimbel::findRegions(block.puzzle), block.puzzle.givens);
-                benchmark::DoNotOptimize(grade);
-                ++graded;
-            }
+        const std::vector<std::string> listing =
+            quimbel::tools::gradeReport(quimbel::tools::readCatalogue(text));
+        benchmark::DoNotOptimize(listing.data());
+        puzzles = report.puzzles;
+        listed = listing.size();
     }
-    state.counters["puzzles"] = graded;
+    state.counters["puzzles"] = puzzles;
+    state.counters["listed"] = static_cast<double>(listed);  // puzzle lines + section lines
 }
 BENCHMARK(checkAndGradeCatalogue)->Unit(benchmark::kMillisecond);
 
