@@ -1,10 +1,10 @@
 // The graded solver: singles in rounds, and the two elimination techniques when singles run out.
 #include "puzzle_logic/grading.h"
 
+#include "puzzle_logic/rules.h"
 #include "puzzle_logic/solver.h"
 
 #include <bit>
-#include <cstdlib>
 
 namespace quimbel {
 
@@ -144,12 +144,13 @@ private:
         return true;
     }
 
+    // Two cells of one row or column that cannot both hold digit.
     bool within(int a, int b, int digit) const
     {
         const int rowA = a / n_, columnA = a % n_, rowB = b / n_, columnB = b % n_;
         if (rowA == rowB)
-            return std::abs(columnA - columnB) <= digit;
-        return columnA == columnB && std::abs(rowA - rowB) <= digit;
+            return clash(digit, columnA, columnB);
+        return columnA == columnB && clash(digit, rowA, rowB);
     }
 
     // T3: when every place for d in a region lies within reach of d from one outside cell,

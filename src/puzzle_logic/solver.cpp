@@ -1,6 +1,8 @@
 // The candidate-mask solver.
 #include "puzzle_logic/solver.h"
 
+#include "puzzle_logic/rules.h"
+
 #include <bit>
 
 namespace quimbel {
@@ -48,14 +50,12 @@ bool Solver::place(SolverState& state, int cell, int digit) const
             return false;
     const int row = cell / size_;
     const int column = cell % size_;
-    for (int step = 1; step <= digit; ++step) {
-        if (column - step >= 0 && !strike(state, cell - step, bit))
+    for (int other = 0; other < size_; ++other) {
+        if (other != column && clash(digit, column, other)
+            && !strike(state, cellIndex(size_, row, other), bit))
             return false;
-        if (column + step < size_ && !strike(state, cell + step, bit))
-            return false;
-        if (row - step >= 0 && !strike(state, cell - step * size_, bit))
-            return false;
-        if (row + step < size_ && !strike(state, cell + step * size_, bit))
+        if (other != row && clash(digit, row, other)
+            && !strike(state, cellIndex(size_, other, column), bit))
             return false;
     }
     return true;
