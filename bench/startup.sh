@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# First frame and peak memory of the game against the floor, a bare window: headless, then under a private X server.
+# The start-up targets: first frame and peak memory of the game against the floor, a bare window,
+# headless and under a private X server; under that server also the click and the drawing targets.
 # Usage: bench/startup.sh BUILD_DIR [RUNS [OTHER_GAME_PROBE...]]
 set -euo pipefail
 
-build=${1:?usage: bench/startup.sh BUILD_DIR [RUNS]}
+build=${1:?usage: bench/startup.sh BUILD_DIR [RUNS [OTHER_GAME_PROBE...]]}
 runs=${2:-30}
 shift $(( $# > 1 ? 2 : 1 ))
 driver=$build/bench/quimbel-startup
+bench=$build/bench/quimbel-bench
 [ -x "$driver" ] || { echo "no $driver: build the project first" >&2; exit 1; }
 
 # Qt complains on every start when this is unset; the complaint is not part of the measurement.
@@ -18,8 +20,17 @@ fi
 
 QT_QPA_PLATFORM=offscreen "$driver" "$runs" "$@"
 echo
-if command -v xvfb-run >/dev/null; then
-  xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb "$driver" "$runs" "$@"
-else
+if ! command -v xvfb-run >/dev/null; then
   echo "xvfb-run not found: no figures under X"
+  exit 0
 fi
+# One server for all: the start-up rounds, then the click and the drawing against the fill.
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb BENCH="$bench" bash -c '
+  "$0" "$@" || exit
+  echo
+  if [ -x "$BENCH" ]; then
+    "$BENCH" --benchmark_filter="^(clickCell/8|drawAgainstFill/8)" --benchmark_repetitions=20 \
+      --benchmark_report_aggregates_only=true 2>/dev/null | grep -E "^Benchmark|_(median|cv) "
+  else
+    echo "no $BENCH (needs Google Benchmark): no click or drawing figures"
+  fi' "$driver" "$runs" "$@"

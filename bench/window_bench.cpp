@@ -2,10 +2,14 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
+#include <vector>
 
 #include "controls/paint_box.h"
 #include "shown_window.h"
@@ -14,6 +18,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A click on an 8 x 8 board until its new picture is on an X server.
+constexpr double ClickTargetMs = 0.8;
 
 double secondsSince(Clock::time_point start)
 {
@@ -24,16 +31,19 @@ double secondsSince(Clock::time_point start)
 // taken the new picture in (under X11). Off the clock, every action
 // must have painted the board, then after() checks its effect and tidies up
 // (returning what went wrong, if anything) and the event loop runs.
+// Returns the time of each action, in seconds.
 template <typename Action, typename After>
-void timeActions(benchmark::State& state, quimbel::bench::ShownWindow& shown, Action action,
-                 After after)
+std::vector<double> timeActions(benchmark::State& state, quimbel::bench::ShownWindow& shown,
+                                Action action, After after)
 {
+    std::vector<double> times;
     for (auto _ : state) {
         const int before = shown.counter.paints;
         const auto start = Clock::now();
         action();
         quimbel::bench::waitForDisplay();
-        state.SetIterationTime(secondsSince(start));
+        times.push_back(secondsSince(start));
+        state.SetIterationTime(times.back());
         const char* fault = shown.counter.paints == before ? "the board was not painted" : after();
         if (fault) {
             state.SkipWithError(fault);
@@ -41,6 +51,16 @@ void timeActions(benchmark::State& state, quimbel::bench::ShownWindow& shown, Ac
         }
         QCoreApplication::processEvents();
     }
+    return times;
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
 // A press into the paint box raises a cell's digit and repaints synchronously.
@@ -51,7 +71,7 @@ void clickCell(benchmark::State& state)
         return;
     const QPoint cell = shown.firstOpenCell();
     quimbel::Grid entries = shown.window.board().Entries;
-    timeActions(
+    const std::vector<double> times = timeActions(
         state, shown, [&] { QTest::mousePress(shown.box, Qt::LeftButton, {}, cell); },
         [&]() -> const char* {
             QTest::mouseRelease(shown.box, Qt::LeftButton, {}, cell);
@@ -60,6 +80,13 @@ void clickCell(benchmark::State& state)
             entries = shown.window.board().Entries;
             return nullptr;
         });
+    // What a player sees first: a click on the biggest board under X11.
+    if (state.range(0) == 8 && QGuiApplication::platformName() == QLatin1String("xcb")) {
+        const double ms = median(times) * 1e3;
+        state.SetLabel(std::to_string(ms).substr(0, 5) + " ms median; X11 target <= "
+                       + std::to_string(ClickTargetMs).substr(0, 3)
+                       + (ms <= ClickTargetMs ? " ms: met" : " ms: MISSED"));
+    }
 }
 BENCHMARK(clickCell)->Arg(6)->Arg(8)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

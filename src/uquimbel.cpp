@@ -157,7 +157,6 @@ void Tfquimbel::createControls()
     createHelpControls();
     createCatalogueList();
     setTabOrderAndFocus();
-    setWindowIcons();
 }
 
 // Panel2 and Panel1 fill the window in white; Panel3 is the grey strip on the
@@ -253,10 +252,12 @@ void Tfquimbel::fillCatalogueList()
         ListBox1->item(0)->setSizeHint(QSize(0, 14));
 }
 
-// What the first frame does not show waits until it is on screen.
+// What the first frame does not show waits until it is on screen: the
+// hidden list, and the icons, which the window manager shows on its own time.
 void Tfquimbel::afterFirstFrame()
 {
     fillCatalogueList();
+    setWindowIcons();
 }
 
 // Tab runs check box, "Neues Spiel", "Hilfe geben", list, selector; the

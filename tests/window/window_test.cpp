@@ -133,13 +133,14 @@ void WindowTest::startUpShowsSixBySix()
 // The window library carries every icon size, each image drawn at its own size.
 void WindowTest::windowCarriesItsIcon()
 {
-    Tfquimbel window;
+    auto window = openWindow();
     QList<QSize> expected;
     for (int size : WindowIconSizes) {
         expected.append(QSize(size, size));
         QCOMPARE(QImage(QStringLiteral(":/icons/quimbel_%1.png").arg(size)).size(), QSize(size, size));
     }
-    QCOMPARE(window.windowIcon().availableSizes(), expected);
+    // Set once the first frame is on screen.
+    QTRY_COMPARE(window->windowIcon().availableSizes(), expected);
 }
 
 void WindowTest::layoutOfControls()
