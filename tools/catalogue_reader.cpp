@@ -37,6 +37,17 @@ bool parseNumber(std::string_view text, int& value)
     return value >= 0;
 }
 
+std::string quoted(const std::string& line) { return "\"" + line + "\""; }
+
+// "5, 6, 7, 8"
+std::string catalogueSizes()
+{
+    std::string sizes;
+    for (int n = FirstCatalogueSize; n <= LastCatalogueSize; ++n)
+        sizes += (sizes.empty() ? "" : ", ") + std::to_string(n);
+    return sizes;
+}
+
 bool startsWith(std::string_view line, char c) { return !line.empty() && line[0] == c; }
 
 class Reader {
@@ -68,7 +79,7 @@ public:
         }
         for (int size = FirstCatalogueSize; size <= LastCatalogueSize; ++size)
             if (!seen_[size])
-                fault(lines_.size(), "the section \"#" + std::to_string(size) + "\" is missing");
+                fault(lines_.size(), "the section " + quoted(sectionHeader(size)) + " is missing");
         return result_;
     }
 
@@ -113,14 +124,14 @@ private:
             return skipToSectionEnd(i + 1);
         }
         if (size < FirstCatalogueSize || size > LastCatalogueSize) {
-            fault(i, "section size " + std::to_string(size) + " is not one of 5, 6, 7, 8");
+            fault(i, "section size " + std::to_string(size) + " is not one of " + catalogueSizes());
             return skipToSectionEnd(i + 1);
         }
         if (seen_[size]) {
-            fault(i, "the section \"#" + std::to_string(size) + "\" appears twice");
+            fault(i, "the section " + quoted(sectionHeader(size)) + " appears twice");
         } else if (size < lastSize_) {
-            fault(i, "the section \"#" + std::to_string(size) + "\" comes after \"#"
-                         + std::to_string(lastSize_) + "\"; sections go 5, 6, 7, 8");
+            fault(i, "the section " + quoted(sectionHeader(size)) + " comes after "
+                         + quoted(sectionHeader(lastSize_)) + "; sections go " + catalogueSizes());
         }
         seen_[size] = true;
         lastSize_ = size;
@@ -128,7 +139,7 @@ private:
         ParsedSection section;
         section.size = size;
         section.headerLine = static_cast<int>(i) + 1;
-        const std::string name = "\"#" + std::to_string(size) + "\"";
+        const std::string name = quoted(sectionHeader(size));
         std::size_t j = i + 1;
         int count = -1;
         if (j >= lines_.size() || startsWith(lines_[j], '[') || startsWith(lines_[j], '#')) {
@@ -158,8 +169,9 @@ private:
                 ++section.blockCount;
                 continue;
             }
-            fault(j, "expected a block header such as \"[" + std::to_string(size)
-                         + "-1\" or the section end \"[\", found " + quoteLine(line));
+            fault(j, "expected a block header such as " + quoted(blockHeader(size, 1))
+                         + " or the section end " + quoted(std::string(SectionEnd)) + ", found "
+                         + quoteLine(line));
             ++j;
             while (j < lines_.size() && !startsWith(lines_[j], '[') && !startsWith(lines_[j], '#'))
                 ++j;
@@ -197,12 +209,12 @@ private:
         const std::string where = name + ": ";
         bool good = true;
         if (headerSize != n) {
-            fault(i, where + "the block lies in the section \"#" + std::to_string(n) + "\"");
+            fault(i, where + "the block lies in the section " + quoted(sectionHeader(n)));
             good = false;
         }
         if (expected >= 0 && number != expected) {
-            fault(i, where + "out of order; blocks go down from the count to 1, and \"["
-                         + std::to_string(n) + "-" + std::to_string(expected) + "\" was due here");
+            fault(i, where + "out of order; blocks go down from the count to 1, and "
+                         + quoted(blockHeader(n, expected)) + " was due here");
             good = false;
         }
         expected = number - 1;

@@ -265,7 +265,7 @@ private slots:
             board.LastPuzzle = -1;
             QCOMPARE(dealPuzzle(board, catalogue, size, random), DealResult::Dealt);
             const Catalogue block = blockLines(catalogue, size, board.LastPuzzle);
-            const int givenLines = int(block.size()) - 1 - 3 * size;
+            const int givenLines = int(block.size()) - firstGivenOffset(size);
             int givens = 0;
             for (int x = 0; x < GridDim; ++x)
                 for (int y = 0; y < GridDim; ++y) {

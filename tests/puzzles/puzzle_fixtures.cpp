@@ -145,7 +145,7 @@ Catalogue blockLines(const Catalogue& catalogue, int n, int k)
     if (start < 0)
         return lines;
     lines.push_back(catalogue[std::size_t(start)]);
-    for (std::size_t i = std::size_t(start) + 1; i < catalogue.size() && catalogue[i].rfind('[', 0) != 0; ++i)
+    for (std::size_t i = std::size_t(start) + 1; i < catalogue.size() && !endsBlock(catalogue[i]); ++i)
         lines.push_back(catalogue[i]);
     return lines;
 }
