@@ -2,8 +2,9 @@
 //
 // The run replays from its seed: QUIMBEL_SOAK_SEED (default 20240611) seeds both
 // the actions and the window's own random source, QUIMBEL_SOAK_ACTIONS (default
-// 20,000) sets the length. The long run:
-//   QUIMBEL_SOAK_ACTIONS=1000000 QT_QPA_PLATFORM=offscreen build/test/tests/window/soak_test
+// 20,000) sets the length. The long run (-maxwarnings 0 keeps the closing
+// summary, which the offscreen platform's repeated warnings would otherwise hide):
+//   QUIMBEL_SOAK_ACTIONS=1000000 QT_QPA_PLATFORM=offscreen build/test/tests/window/soak_test -maxwarnings 0
 // A failure names the seed, the action and the last actions before it.
 #include <QtTest>
 

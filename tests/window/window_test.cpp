@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -12,7 +11,6 @@
 
 #include <memory>
 
-#include "board_view/geometry.h"
 #include "board_view/palette.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
@@ -24,7 +22,6 @@
 #include "window_support.h"
 
 using namespace quimbel;
-
 using namespace quimbel::window_test;
 
 namespace {
