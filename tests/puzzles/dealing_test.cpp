@@ -113,8 +113,9 @@ private slots:
         QTest::addColumn<Catalogue>("catalogue");
         QTest::addColumn<int>("size");
         QTest::newRow("three puzzles") << threePuzzles() << 6;
-        for (int n = 6; n <= 8; ++n)
-            QTest::newRow(qPrintable(QString("built-in %1").arg(n))) << builtInCatalogue() << n;
+        for (int n = FirstCatalogueSize; n <= LastCatalogueSize; ++n)
+            if (puzzlesInSection(n) > 1)
+                QTest::newRow(qPrintable(QString("built-in %1").arg(n))) << builtInCatalogue() << n;
     }
 
     void dealsNeverRepeatAndReachEveryPuzzle()
@@ -250,7 +251,7 @@ private slots:
     void aDealShowsTheGivensAndNothingElse_data()
     {
         QTest::addColumn<int>("size");
-        for (int n = 5; n <= 8; ++n)
+        for (int n = FirstCatalogueSize; n <= LastCatalogueSize; ++n)
             QTest::newRow(qPrintable(QString::number(n))) << n;
     }
 
