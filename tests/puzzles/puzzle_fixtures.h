@@ -10,12 +10,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-#include <vector>
-
 namespace quimbel::testing {
-
-using Cell = std::pair<int, int>;  // (column, row)
 
 // The whole 5 x 5 section, and three blocks from header to last given, line for line.
 Catalogue printedSection5();
