@@ -23,6 +23,7 @@
 
 #include "board_view/geometry.h"
 #include "board_view/palette.h"
+#include "board_view/picture_change.h"
 #include "board_view/renderer.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
@@ -412,7 +413,16 @@ void Tfquimbel::drawBoard(QPainter& canvas)
 
 void Tfquimbel::PBox1Paint()
 {
-    PBox1->repaint();
+    // The board is drawn whole every time, but only the part whose picture
+    // changed since the last call is let through to the screen: a click
+    // copies one cell to the display instead of the whole paint box.
+    board_.ShowCorrect = CB1->isChecked();
+    const QRegion changed = shownValid_
+                                ? changedArea(shown_, board_, PBox1->width(), PBox1->height())
+                                : QRegion(PBox1->rect());
+    PBox1->repaint(changed.isEmpty() ? QRegion(PBox1->rect()) : changed);
+    shown_ = board_;
+    shownValid_ = true;
     congratulateWhenSolved();
 }
 
