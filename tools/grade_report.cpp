@@ -1,6 +1,7 @@
 // The grade listing of a catalogue.
 #include "grade_report.h"
 
+#include "puzzle_logic/format.h"
 #include "puzzle_logic/grading.h"
 #include "region_mix.h"
 
@@ -40,10 +41,13 @@ std::vector<std::string> gradeReport(const ParsedCatalogue& catalogue)
                             + std::to_string(block.puzzle.givens.size()) + "  regions "
                             + regionSizes(regions));
         }
-        std::string counts = "#" + std::to_string(section.size) + ":";
-        for (int tier = 0; tier < 4; ++tier)
-            counts += (tier == 0 ? " " : ", ") + std::to_string(tiers[tier]) + " "
-                      + std::string(tierName(static_cast<Tier>(tier)));
+        std::string counts = sectionHeader(section.size) + ":";
+        for (int tier = 0; tier < 4; ++tier) {
+            counts += tier == 0 ? " " : ", ";
+            counts += std::to_string(tiers[tier]);
+            counts += ' ';
+            counts += tierName(static_cast<Tier>(tier));
+        }
         lines.push_back(counts);
     }
     return lines;

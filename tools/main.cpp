@@ -4,6 +4,7 @@
 #include "check.h"
 #include "generator.h"
 #include "grade_report.h"
+#include "puzzle_logic/grading.h"
 #include "puzzle_logic/regions.h"
 #include "puzzle_logic/solver.h"
 #include "wording.h"
@@ -123,23 +124,23 @@ int solve(const std::string& path, const std::string& header, int limit)
             std::cout << header << ": " << solutions << (solutions == 1 ? " solution" : " solutions")
                       << (solutions >= limit ? " or more" : "") << " (counted up to " << limit
                       << ")\n";
-            const Deduction deduction = solver.deduce(block.puzzle.givens);
-            if (deduction.contradiction) {
+            const Grade grade = gradePuzzle(regions, block.puzzle.givens);
+            if (grade.contradiction) {
                 std::cout << header << ": the givens contradict one another\n";
-            } else if (deduction.solved()) {
-                std::cout << header << ": elementary deduction solves it\n";
+            } else if (grade.tier != Tier::TooHard) {
+                std::cout << header << ": " << tierName(grade.tier) << ", solved in " << grade.rounds
+                          << " rounds\n";
                 const int n = block.puzzle.size;
                 for (int row = 0; row < n; ++row) {
                     std::string line;
                     for (int column = 0; column < n; ++column)
-                        line += static_cast<char>('0' + deduction.state.value[cellIndex(n, row, column)]);
+                        line += static_cast<char>('0' + grade.filled[cellIndex(n, row, column)]);
                     std::cout << line << '\n';
                 }
             } else {
-                std::cout << header << ": elementary deduction leaves " << deduction.open
-                          << " cells open\n";
+                std::cout << header << ": too hard, the graded solver gets stuck\n";
             }
-            return solutions == 1 && deduction.solved() ? 0 : 1;
+            return solutions == 1 && grade.tier != Tier::TooHard && !grade.contradiction ? 0 : 1;
         }
     }
     std::cerr << baseName(path) << ": no well-formed block " << header

@@ -25,8 +25,13 @@ inline std::string regionSizes(const Regions& regions)
     const RegionMix mix = regionMix(regions);
     std::string text;
     for (int size = 1; size <= MaxCells; ++size)
-        if (mix[size] != 0)
-            text += (text.empty() ? "" : " ") + std::to_string(size) + "x" + std::to_string(mix[size]);
+        if (mix[size] != 0) {
+            if (!text.empty())
+                text += ' ';
+            text += std::to_string(size);
+            text += 'x';
+            text += std::to_string(mix[size]);
+        }
     return text;
 }
 

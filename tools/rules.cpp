@@ -1,7 +1,6 @@
 // The rules of a single puzzle block.
 #include "rules.h"
 
-#include "puzzle_logic/solver.h"
 #include "wording.h"
 
 #include "puzzle_logic/format.h"
@@ -108,23 +107,6 @@ void checkLayoutAndSolution(const ParsedBlock& block, const Regions& regions, Fa
     for (const RuleBreak& broken : ruleBreaks(block.puzzle, regions))
         faults.push_back({ruleLine(block, broken), block.header + ": " + ruleFault(block, regions, broken)});
     checkGivenCount(block, faults);
-}
-
-void checkSolving(const ParsedBlock& block, const Regions& regions, Faults& faults)
-{
-    const Solver solver(regions);
-    const std::string where = block.header + ": ";
-    const int solutions = solver.countSolutions(block.puzzle.givens, 2);
-    if (solutions != 1) {
-        faults.push_back({block.headerLine, where + (solutions == 0 ? "the givens admit no solution"
-                                                                    : "the givens admit more than one solution")});
-        return;
-    }
-    const Deduction deduction = solver.deduce(block.puzzle.givens);
-    if (!deduction.solved())
-        faults.push_back({block.headerLine, where + "elementary deduction leaves "
-                                                + counted(deduction.open, "cell")
-                                                + " open; the puzzle needs guessing"});
 }
 
 }  // namespace quimbel::tools

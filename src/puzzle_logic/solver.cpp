@@ -116,15 +116,6 @@ bool Solver::placeGivens(SolverState& state, const std::vector<Given>& givens) c
     return propagate(state);
 }
 
-Deduction Solver::deduce(const std::vector<Given>& givens) const
-{
-    Deduction result;
-    result.state = emptyState();
-    result.contradiction = !placeGivens(result.state, givens);
-    result.open = result.state.open;
-    return result;
-}
-
 int Solver::mostConstrainedCell(const SolverState& state) const
 {
     int best = -1;

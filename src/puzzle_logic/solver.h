@@ -18,13 +18,6 @@ struct SolverState {
     int open = 0;
 };
 
-struct Deduction {
-    bool contradiction = false;  // the givens clash with one another
-    int open = 0;                // cells that deduction could not fill
-    SolverState state;
-    bool solved() const { return !contradiction && open == 0; }
-};
-
 class Solver {
 public:
     // Every region must have at most 9 cells, so that its digits fit a mask.
@@ -40,7 +33,6 @@ public:
     // Places the givens and propagates; false if they clash.
     bool placeGivens(SolverState& state, const std::vector<Given>& givens) const;
 
-    Deduction deduce(const std::vector<Given>& givens) const;
     // Number of solutions, counted up to limit.
     int countSolutions(const std::vector<Given>& givens, int limit) const;
     // The open cell with the fewest candidates, where a search branches best; -1 if none.

@@ -1,4 +1,4 @@
-// The solver: counting solutions and elementary deduction on printed blocks.
+// The counting solver: solutions counted, and its propagation of singles on printed blocks.
 #include "catalogue_reader.h"
 #include "puzzle_logic/regions.h"
 #include "puzzle_logic/solver.h"
@@ -72,28 +72,30 @@ private slots:
         QCOMPARE(Solver(regions).countSolutions(givensFrom(givens), limit), expected);
     }
 
-    void deductionSolvesPrintedBlocks_data()
+    void propagationSolvesPrintedBlocks_data()
     {
         QTest::addColumn<QString>("header");
         for (const char* header : {"[5-1", "[6-21", "[7-20", "[8-6"})
             QTest::newRow(header) << header;
     }
 
-    void deductionSolvesPrintedBlocks()
+    void propagationSolvesPrintedBlocks()
     {
         QFETCH(QString, header);
         const ParsedBlock& block = shippedBlock(header);
         const Regions regions = findRegions(block.puzzle);
-        const Deduction deduction = Solver(regions).deduce(block.puzzle.givens);
-        QVERIFY(deduction.solved());
+        const Solver solver(regions);
+        SolverState state = solver.emptyState();
+        QVERIFY(solver.placeGivens(state, block.puzzle.givens));
+        QCOMPARE(state.open, 0);
         const int n = block.puzzle.size;
         for (int row = 0; row < n; ++row)
             for (int column = 0; column < n; ++column)
-                QCOMPARE(int(deduction.state.value[cellIndex(n, row, column)]),
+                QCOMPARE(int(state.value[cellIndex(n, row, column)]),
                          int(block.puzzle.solution[row][column]));
     }
 
-    // Unique, yet the two rules alone get stuck: the count must not lean on deduction.
+    // Unique, yet the two singles rules alone get stuck: the count must not lean on them.
     void uniqueButNeedsGuessing()
     {
         const ParsedBlock& block = shippedBlock("[7-20");
@@ -104,9 +106,9 @@ private slots:
         QCOMPARE(givens.size(), block.puzzle.givens.size() - 2);
         const Regions regions = findRegions(block.puzzle);
         const Solver solver(regions);
-        const Deduction deduction = solver.deduce(givens);
-        QVERIFY(!deduction.contradiction);
-        QCOMPARE(deduction.open, 9);
+        SolverState state = solver.emptyState();
+        QVERIFY(solver.placeGivens(state, givens));
+        QCOMPARE(state.open, 9);
         QCOMPARE(solver.countSolutions(givens, 10), 1);
     }
 };
