@@ -195,7 +195,7 @@ bool chooseGivens(const Regions& regions, Tier tier, Puzzle& puzzle, RandomSourc
 
 std::optional<Puzzle> generatePuzzle(int size, Tier tier, RandomSource& random)
 {
-    if (size < 5 || size > 8 || tier == Tier::TooHard)
+    if (!catalogueHolds(size) || tier == Tier::TooHard)
         return std::nullopt;
     for (int attempt = 0; attempt < LayoutTries; ++attempt) {
         Puzzle puzzle;

@@ -4,6 +4,7 @@
 #include "check.h"
 #include "generator.h"
 #include "grade_report.h"
+#include "puzzle_logic/format.h"
 #include "puzzle_logic/grading.h"
 #include "puzzle_logic/regions.h"
 #include "puzzle_logic/solver.h"
@@ -114,7 +115,7 @@ int solve(const std::string& path, const std::string& header, int limit)
             if (block.header != header)
                 continue;
             const Regions regions = findRegions(block.puzzle);
-            if (regions.largest() > 9) {
+            if (regions.largest() > MaxPuzzleSize) {
                 std::cout << header << ": a region has " << regions.largest()
                           << " cells, more than digits can fill\n";
                 return 1;

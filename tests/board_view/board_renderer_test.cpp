@@ -7,6 +7,7 @@
 #include "board_view_support.h"
 #include "board_view/renderer.h"
 #include "game/board.h"
+#include "puzzle_logic/format.h"
 
 using quimbel::Board;
 
@@ -264,7 +265,7 @@ void BoardRendererTest::wall()
 void BoardRendererTest::frame_data()
 {
     QTest::addColumn<int>("n");
-    for (int n = 5; n <= 8; ++n)
+    for (int n = quimbel::FirstCatalogueSize; n <= quimbel::LastCatalogueSize; ++n)
         QTest::newRow(qPrintable(QString::number(n))) << n;
 }
 

@@ -1,5 +1,6 @@
 // Cycling a cell, the hint and the completion test on small hand-made boards.
 #include "game/board.h"
+#include "puzzle_logic/format.h"
 #include "game/play.h"
 #include "game/random.h"
 
@@ -302,7 +303,7 @@ private slots:
     void hintsStopWithOneCellLeft_data()
     {
         QTest::addColumn<int>("size");
-        for (int n = 5; n <= 8; ++n)
+        for (int n = quimbel::FirstCatalogueSize; n <= quimbel::LastCatalogueSize; ++n)
             QTest::newRow(qPrintable(QString::number(n))) << n;
     }
 

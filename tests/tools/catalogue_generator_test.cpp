@@ -39,7 +39,7 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<Tier>("tier");
         QTest::addColumn<unsigned>("seed");
-        for (int size = 5; size <= 8; ++size)
+        for (int size = FirstCatalogueSize; size <= LastCatalogueSize; ++size)
             for (const Tier tier : {Tier::Easy, Tier::Medium, Tier::Hard})
                 for (unsigned seed : {1u, 77u, 4000000000u})
                     QTest::addRow("%d %s/%u", size, tierName(tier).data(), seed)
