@@ -28,18 +28,24 @@ void cycleCell(Board& board, std::int32_t x, std::int32_t y)
         entry = 0;
 }
 
-bool giveHint(Board& board, RandomSource& random)
+int cellsToFill(const Board& board)
 {
     const std::int32_t n = board.BoardSize;
     if (n < 1 || n > MaxBoardSize)
-        return false;
+        return 0;
     int open = 0;
     for (std::int32_t x = 1; x <= n; ++x)
         for (std::int32_t y = 1; y <= n; ++y)
             if (needsFilling(board, x, y))
                 ++open;
+    return open;
+}
+
+bool giveHint(Board& board, RandomSource& random)
+{
+    const std::int32_t n = board.BoardSize;
     // With one cell left the player has to find it alone.
-    if (open < 2)
+    if (cellsToFill(board) < 2)
         return false;
     for (;;) {
         const std::int32_t x = randomBelow(random, n) + 1;

@@ -10,6 +10,9 @@ namespace quimbel {
 // Givens and cells outside 1..BoardSize are left alone.
 void cycleCell(Board& board, std::int32_t x, std::int32_t y);
 
+// The cells that are empty or hold a digit other than the solution's: those a hint may fill.
+int cellsToFill(const Board& board);
+
 // Fills one random empty or wrong cell with its solution digit, but only while
 // at least two such cells are left. Returns whether a cell was filled.
 bool giveHint(Board& board, RandomSource& random);

@@ -74,16 +74,6 @@ QList<int> everyCell(int n)
     return cells;
 }
 
-// The cells whose entry differs from the solution.
-int entriesOffTheSolution(const Board& board)
-{
-    int cells = 0;
-    for (int x = 1; x <= board.BoardSize; ++x)
-        for (int y = 1; y <= board.BoardSize; ++y)
-            cells += board.Entries[x][y] != board.Solution[x][y];
-    return cells;
-}
-
 // (x, y) pairs of every cell of an n x n board but the two givens of solvedBoard.
 QList<int> everyOpenCell(int n)
 {
@@ -315,11 +305,11 @@ private slots:
         const Board start = board;
         // Every cell but the two givens is empty.
         const int open = size * size - 2;
-        QCOMPARE(entriesOffTheSolution(board), open);
+        QCOMPARE(cellsToFill(board), open);
         RandomSource random(7);
         for (int hint = 1; hint < open; ++hint)
             QVERIFY(giveHint(board, random));
-        QCOMPARE(entriesOffTheSolution(board), 1);
+        QCOMPARE(cellsToFill(board), 1);
         const Board oneLeft = board;
         QVERIFY(!giveHint(board, random));
         QVERIFY(sameBoard(board, oneLeft));

@@ -127,15 +127,6 @@ int existingMessageBoxes()
     return count;
 }
 
-int entriesOffTheSolution(const Board& board)
-{
-    int cells = 0;
-    for (int x = 1; x <= board.BoardSize; ++x)
-        for (int y = 1; y <= board.BoardSize; ++y)
-            cells += board.Entries[x][y] != board.Solution[x][y];
-    return cells;
-}
-
 // Whether an action may deal a new puzzle. The soak does not work out whether
 // it does; it only knows which actions can never deal.
 enum class Deals { Never, Maybe };
@@ -463,7 +454,7 @@ Deals Soak::closeBox(QString& description)
 Deals Soak::solveStep(QString& description)
 {
     const Board& board = window_->board();
-    if (entriesOffTheSolution(board) == 1 && !selectorHasFocus() && chance(0.5))
+    if (cellsToFill(board) == 1 && !selectorHasFocus() && chance(0.5))
         return typeIntoSelector(pick<QString>({QStringLiteral("12"), QStringLiteral("0"),
                                                QStringLiteral("-1"), QStringLiteral("99")}),
                                 0, description);
