@@ -417,12 +417,12 @@ void Tfquimbel::PBox1Paint()
     // changed since the last call is let through to the screen: a click
     // copies one cell to the display instead of the whole paint box.
     board_.ShowCorrect = CB1->isChecked();
-    const QRegion changed = shownValid_
+    const QRegion changed = shownArea_ == PBox1->size()
                                 ? changedArea(shown_, board_, PBox1->width(), PBox1->height())
                                 : QRegion(PBox1->rect());
     PBox1->repaint(changed.isEmpty() ? QRegion(PBox1->rect()) : changed);
     shown_ = board_;
-    shownValid_ = true;
+    shownArea_ = PBox1->size();
     congratulateWhenSolved();
 }
 

@@ -88,8 +88,8 @@ private:
     quimbel::Catalogue Catalogue;  // the catalogue lines, which ListBox1 shows too; dealing reads these
     bool activated_ = false;
     bool drawn_ = false;
-    Board shown_;  // the board as the last PBox1Paint put it on screen
-    bool shownValid_ = false;
+    Board shown_;      // the board as the last PBox1Paint put it on screen
+    QSize shownArea_;  // and the size of the paint box then; none before the first
     bool congratulationQueued_ = false;
     QPointer<QMessageBox> congratulation_;
 
