@@ -25,6 +25,7 @@
 #include "board_view/palette.h"
 #include "board_view/picture_change.h"
 #include "board_view/renderer.h"
+#include "board_view/verdana.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
@@ -46,19 +47,10 @@ constexpr int PanelWidth = 193;
 
 QFont Tfquimbel::windowFont()
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(12);
-    return font;
+    return verdanaPixels(12);
 }
 
 namespace {
-
-QFont verdanaPixels(int pixels)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
 {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "board_view/palette.h"
+#include "board_view/verdana.h"
 
 namespace quimbel {
 
@@ -19,13 +20,6 @@ namespace {
 
 // Qt's default largest glyph it keeps as an image (QT_MAX_CACHED_GLYPH_SIZE).
 constexpr int MaxCachedGlyphPixels = 64;
-
-QFont digitFont(int pixels)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixels);
-    return font;
-}
 
 QColor inkOf(DigitLook look)
 {
@@ -55,7 +49,7 @@ DigitStamps& DigitStamps::of(int pixels, qreal devicePixelRatio)
 DigitStamps::DigitStamps(int pixels, qreal devicePixelRatio)
     : pixels_(pixels), ratio_(devicePixelRatio)
 {
-    const QFontMetrics metrics(digitFont(pixels));
+    const QFontMetrics metrics(verdanaPixels(pixels));
     height_ = metrics.height();
     for (int d = 1; d <= 9; ++d)
         width_[d] = metrics.horizontalAdvance(QString::number(d));
@@ -78,7 +72,7 @@ const DigitStamps::Stamp& DigitStamps::stampFor(int digit, DigitLook look)
         QPainter painter(&canvas);
         painter.fillRect(box, boxOf(look));
         painter.setPen(inkOf(look));
-        const QFont font = digitFont(pixels_);
+        const QFont font = verdanaPixels(pixels_);
         painter.setFont(font);
         QStaticText text(QString::number(digit));
         text.setTextFormat(Qt::PlainText);

@@ -12,6 +12,7 @@
 #include "board_view/digit_stamps.h"
 #include "board_view/geometry.h"
 #include "board_view/palette.h"
+#include "board_view/verdana.h"
 
 namespace quimbel {
 
@@ -49,8 +50,7 @@ void drawCells(QPainter& painter, const Board& board, const Layout& layout)
 void drawDigitText(QPainter& painter, int v, const QRect& box, const QColor* fill,
                    const QColor& ink, int pixels)
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setPixelSize(pixels);
+    const QFont font = verdanaPixels(pixels);
     const QString text = QString::number(v);
     QRect area = box;
     if (v > 9) {
