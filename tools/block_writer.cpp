@@ -36,14 +36,8 @@ std::vector<std::string> blockLines(const Puzzle& puzzle)
     std::sort(givens.begin(), givens.end(), [](const Given& a, const Given& b) {
         return a.row != b.row ? a.row < b.row : a.column < b.column;
     });
-    for (const Given& given : givens) {
-        std::string line;
-        line += static_cast<char>('1' + given.column);
-        line += static_cast<char>('1' + given.row);
-        line += '=';
-        line += static_cast<char>('0' + given.digit);
-        lines.push_back(line);
-    }
+    for (const Given& given : givens)
+        lines.push_back(givenText(given));
     return lines;
 }
 

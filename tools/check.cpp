@@ -31,12 +31,6 @@ struct Kept {
     bool printed = false;
 };
 
-std::string givenText(const Given& given)
-{
-    return std::to_string(given.column + 1) + std::to_string(given.row + 1) + "="
-           + std::to_string(given.digit);
-}
-
 // The printed block stands line for line and has no further givens.
 void checkVerbatim(const ParsedBlock& block, const Catalogue& lines, Faults& faults)
 {

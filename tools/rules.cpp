@@ -18,12 +18,6 @@ std::string cellName(int column, int row)
     return "column " + std::to_string(column + 1) + ", row " + std::to_string(row + 1);
 }
 
-std::string givenText(const Given& given)
-{
-    return std::to_string(given.column + 1) + std::to_string(given.row + 1) + "="
-           + std::to_string(given.digit);
-}
-
 std::string ruleFault(const ParsedBlock& block, const Regions& regions, const RuleBreak& broken)
 {
     const Puzzle& puzzle = block.puzzle;

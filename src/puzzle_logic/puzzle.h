@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace quimbel {
@@ -31,5 +32,15 @@ struct Puzzle {
 };
 
 inline int cellIndex(int size, int row, int column) { return row * size + column; }
+
+// The given as its catalogue line: column, row, '=' and digit, as in "34=3".
+inline std::string givenText(const Given& given)
+{
+    std::string line(GivenLength, '=');
+    line[GivenColumnAt] = static_cast<char>('1' + given.column);
+    line[GivenRowAt] = static_cast<char>('1' + given.row);
+    line[GivenDigitAt] = static_cast<char>('0' + given.digit);
+    return line;
+}
 
 }  // namespace quimbel
