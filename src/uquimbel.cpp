@@ -224,8 +224,8 @@ void Tfquimbel::createHelpControls()
     connect(CB1, &QCheckBox::clicked, this, &Tfquimbel::PBox1Paint);
 }
 
-// The hidden list that carries the catalogue lines; FormCreate copies them
-// into Catalogue, which dealing reads.
+// The hidden list that shows the catalogue lines once the first frame is on
+// screen; dealing reads its own copy, Catalogue, made in FormCreate.
 void Tfquimbel::createCatalogueList()
 {
     ListBox1 = place(new QListWidget(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
