@@ -2,6 +2,7 @@
 # The start-up targets: first frame and peak memory of the game against the floor, a bare window,
 # headless and under a private X server; under that server also the click and the drawing targets.
 # Usage: bench/startup.sh BUILD_DIR [RUNS [OTHER_GAME_PROBE...]]
+# QUIMBEL_BENCH_WM=COMMAND runs a window manager (e.g. openbox) on that server first.
 set -euo pipefail
 
 build=${1:?usage: bench/startup.sh BUILD_DIR [RUNS [OTHER_GAME_PROBE...]]}
@@ -25,7 +26,16 @@ if ! command -v xvfb-run >/dev/null; then
   exit 0
 fi
 # One server for all: the start-up rounds, then the click and the drawing against the fill.
-xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" env QT_QPA_PLATFORM=xcb BENCH="$bench" bash -c '
+# A desktop's server runs on between programs. Xvfb resets once its last client has gone, and
+# the next probe would wait for that reset (its keyboard map compiled anew) while connecting.
+xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" \
+  env QT_QPA_PLATFORM=xcb BENCH="$bench" WM="${QUIMBEL_BENCH_WM:-}" bash -c '
+  if [ -n "$WM" ]; then
+    $WM >/dev/null 2>&1 &
+    trap "kill $! 2>/dev/null" EXIT
+    sleep 1  # until it manages the screen
+    echo "window manager: $WM"
+  fi
   "$0" "$@" || exit
   echo
   if [ -x "$BENCH" ]; then
