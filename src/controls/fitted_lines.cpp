@@ -70,7 +70,12 @@ void fitLinesToBox(QTextEdit& edit)
     }
     // Where nothing fits, the smallest size as tight as it goes.
     edit.setFont(font);
-    setLineHeight(*edit.document(), lineHeight);
+    // Undoing this would undo the fit.
+    QTextDocument& document = *edit.document();
+    const bool undoable = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
+    setLineHeight(document, lineHeight);
+    document.setUndoRedoEnabled(undoable);
 }
 
 }  // namespace quimbel

@@ -8,7 +8,8 @@ namespace quimbel {
 // Every line up to the last one with text must show whole, unbroken and one below the
 // other within the edit. Lines are the font's height plus one pixel; where that does not
 // fit, the lines come closer, down to two pixels over the font's size, and then the font
-// shrinks a pixel at a time.
+// shrinks a pixel at a time. The fit is the edit's layout, not an edit of its text: it
+// leaves nothing to undo, and whatever there was to undo before is gone.
 void fitLinesToBox(QTextEdit& edit);
 
 }  // namespace quimbel

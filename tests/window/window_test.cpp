@@ -98,6 +98,7 @@ private slots:
     void enterDeals();
     void modifiedKeysDoNothing_data();
     void modifiedKeysDoNothing();
+    void undoInTheRulesKeepsTheirLines();
     void sizeChangeForgetsTheLastPuzzle();
     void everyButtonCycles_data();
     void everyButtonCycles();
@@ -245,6 +246,22 @@ void WindowTest::enterDeals()
     }
     QVERIFY(window->isVisible());
     QCOMPARE(child<QTextEdit>(*window, "Memo1")->toPlainText(), memoBefore);
+}
+
+// The player may type into the rules text and take it back; what the window
+// did to fit the lines into the box is not the player's to undo.
+void WindowTest::undoInTheRulesKeepsTheirLines()
+{
+    auto window = openWindow();
+    auto* memo = child<QTextEdit>(*window, "Memo1");
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::keyClicks(memo, "xy");
+    QVERIFY(memo->toPlainText() != Tfquimbel::rulesText().join(u'\n'));
+    for (int step = 0; step < 100 && memo->document()->isUndoAvailable(); ++step)
+        QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo->toPlainText().split(u'\n'), Tfquimbel::rulesText());
+    const QString cut = cutRulesLine(*window);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
 }
 
 void WindowTest::modifiedKeysDoNothing_data()
