@@ -8,9 +8,8 @@
 
 int main(int argc, char* argv[])
 {
-    quimbel::AppStart start;
     QApplication application(argc, argv);
-    start.applicationMade(application);
+    quimbel::applicationMade(application);
 
     quimbel::Tfquimbel fquimbel;
     auto* board = fquimbel.findChild<quimbel::TPaintBox*>(QStringLiteral("PBox1"));
