@@ -13,7 +13,7 @@ class QAction;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
-class QListWidget;
+class QListView;
 class QPainter;
 class QTextEdit;
 class QPushButton;
@@ -103,7 +103,7 @@ private:
     QTextEdit* Memo1 = nullptr;
     QPushButton* D1 = nullptr;
     QCheckBox* CB1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListView* ListBox1 = nullptr;
     QAction* M1 = nullptr;
     QAction* M3 = nullptr;
 };
