@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <utility>
@@ -26,7 +27,8 @@ protected:
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
         QFont font = painter.font();
-        font.setPixelSize(cell_ > 4 ? cell_ * 6 / 10 : 8);
+        // No larger than the glyphs Qt keeps as images: the floor draws no outlines.
+        font.setPixelSize(std::clamp(cell_ * 6 / 10, 8, 48));
         painter.setFont(font);
         for (const auto& [at, count] : counts_)
             painter.drawText(cellRect(at), Qt::AlignCenter, QString::number(count % 10));
