@@ -96,8 +96,8 @@ private slots:
             << 0 << Tier::Medium << QList<int>{};
         QTest::newRow("a quarter of the rounds with one cell") << 6 << 4 << 7 << 5 << 8
             << QStringList{} << 2 << Tier::Medium << QList<int>{};
-        QTest::newRow("more than a quarter with one cell") << 6 << 4 << 7 << 5 << 8
-            << QStringList{"3 of 8 rounds place a single cell; at most a quarter may"} << 3
+        QTest::newRow("more than a quarter with one cell") << 6 << 4 << 7 << 5 << 10
+            << QStringList{"3 of 10 rounds place a single cell; at most a quarter may"} << 3
             << Tier::Medium << QList<int>{};
         QTest::newRow("hard with two moments") << 6 << 4 << 7 << 5 << 6 << QStringList{} << 0
             << Tier::Hard << QList<int>{2, 4};
