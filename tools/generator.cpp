@@ -18,6 +18,8 @@ namespace quimbel::tools {
 
 namespace {
 
+// Layouts are cheap to draw, and most are dropped before they are filled: a section's later
+// puzzles need many to find one far enough from the others.
 constexpr int LayoutTries = 200000;
 // Fillings tried on one layout before another layout is drawn.
 constexpr int FillTries = 20;
