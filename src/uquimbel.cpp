@@ -41,11 +41,6 @@ constexpr int PanelWidth = 193;
 
 }  // namespace
 
-QFont Tfquimbel::windowFont()
-{
-    return verdanaPixels(12);
-}
-
 namespace {
 
 QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
@@ -152,9 +147,9 @@ void Tfquimbel::createControls()
 // left that holds every control.
 void Tfquimbel::createPanels()
 {
-    Panel2 = plainPanel(this, QStringLiteral("Panel2"), Qt::white);
+    Panel2 = plainPanel(this, QStringLiteral("Panel2"), palette::White);
     Panel2->setGeometry(0, 0, ClientWidth, ClientHeight);
-    Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), Qt::white);
+    Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), palette::White);
     Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
     Panel3 = plainPanel(Panel1, QStringLiteral("Panel3"), palette::PanelGrey);
     Panel3->setGeometry(0, 0, PanelWidth, ClientHeight);
@@ -191,7 +186,7 @@ void Tfquimbel::createRulesText()
     Memo1 = place(new QTextEdit(Panel3), QStringLiteral("Memo1"), 8, 112, 177, 345);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setAcceptRichText(false);
-    Memo1->setFont(verdanaPixels(12));
+    Memo1->setFont(windowFont());
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);

@@ -66,9 +66,7 @@ inline Layout boardLayout(const Tfquimbel& window)
 // shared right and bottom outline not.
 inline QRect cellRect(const Tfquimbel& window, int x, int y)
 {
-    const Layout layout = boardLayout(window);
-    return {layout.OriginX + (x - 1) * layout.CellSize, layout.OriginY + (y - 1) * layout.CellSize,
-            layout.CellSize, layout.CellSize};
+    return quimbel::cellRect(boardLayout(window), x, y);
 }
 
 inline QPoint cellCentre(const Tfquimbel& window, int x, int y)
