@@ -81,6 +81,14 @@ inline QImage shownPicture(const Tfquimbel& window)
     return paintBox(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Runs what the window has queued, and what that queues in turn, without
+// waiting on the clock: whatever a negative check looks for would have come by then.
+inline void processQueuedEvents()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
 // Every message box on screen.
 inline QList<QMessageBox*> openMessageBoxes()
 {

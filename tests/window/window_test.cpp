@@ -409,14 +409,18 @@ void WindowTest::congratulationOnceAndNoLoop()
     QVERIFY(qAbs(box->frameGeometry().center().x() - screen.center().x()) <= 2);
     QVERIFY(qAbs(box->frameGeometry().center().y() - screen.center().y()) <= 2);
 
-    // Repaints while the box is open do not open a second one.
+    // Repaints while the box is open, the platform's or the program's own
+    // drawing, do not open a second one.
     paintBox(*window)->repaint();
-    QTest::qWait(50);
+    window->PBox1Paint();
+    processQueuedEvents();
     QCOMPARE(openMessageBoxes().size(), 1);
 
     closeBox(box);
-    // The repaint that closing causes does not bring it back.
-    QTest::qWait(200);
+    // The repaint that closing causes, where the platform repaints what the box
+    // uncovered, does not bring it back.
+    paintBox(*window)->repaint();
+    processQueuedEvents();
     QVERIFY(openMessageBoxes().isEmpty());
     QVERIFY(!window->congratulation());
 
