@@ -15,7 +15,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -25,9 +24,9 @@
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
+#include "fixed_window.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
-#include "window_placement.h"
 #include "x11_frame.h"
 #include "window_icons.h"
 
@@ -52,14 +51,6 @@ QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
     return panel;
-}
-
-QMargins frameMargins(const QWidget& window)
-{
-    const QRect inside = window.geometry();
-    const QRect frame = window.frameGeometry();
-    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-            frame.bottom() - inside.bottom()};
 }
 
 template <typename Control>
@@ -112,9 +103,8 @@ Tfquimbel::Tfquimbel(QWidget* parent)
     setWindowTitle(QStringLiteral("Quimbel"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
-    // Its frame is not known before it is shown: the inside stands for it.
-    if (const QScreen* screen = this->screen())
-        move(placeWithin(QPoint(419, 98), size(), screen->availableGeometry()));
+    keepFixedSize(*this);
+    placeOnScreen(*this, QPoint(419, 98));
     // Qt's line edit lays its text out once in the application's font before
     // it takes its own, which would load a font the window never shows. With
     // the window's font as the application's while the controls are made, it
@@ -344,15 +334,6 @@ void Tfquimbel::setVisible(bool visible)
         QWidget::setVisible(visible);
 }
 
-void Tfquimbel::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Some window managers grant another client's resize despite the fixed size in
-    // the hints; the window takes its own size back.
-    if (size() != QSize(ClientWidth, ClientHeight))
-        QTimer::singleShot(0, this, [this] { resize(ClientWidth, ClientHeight); });
-}
-
 void Tfquimbel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -406,10 +387,7 @@ void Tfquimbel::congratulateWhenSolved()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::ApplicationModal);
         box->adjustSize();
-        // The box's frame is not there until it is shown; the window's own frame,
-        // drawn by the same window manager, stands in for it.
-        if (const QScreen* screen = this->screen())
-            box->move(centredFrame(box->size(), frameMargins(*this), screen->geometry()));
+        centreOnScreen(*box, *this);
         congratulation_ = box;
         box->show();
     });

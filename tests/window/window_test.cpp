@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <memory>
 
@@ -95,6 +96,7 @@ private slots:
     void startUpShowsSixBySix();
     void windowCarriesItsIcon();
     void layoutOfControls();
+    void resizeIsTakenBack();
     void escapeCloses_data();
     void escapeCloses();
     void enterDeals_data();
@@ -204,6 +206,17 @@ void WindowTest::layoutOfControls()
             focus = spin;
         QCOMPARE(focus, child<QWidget>(*window, next));
     }
+}
+
+// A window manager that grants another client's resize despite the fixed size:
+// the window takes its own size back.
+void WindowTest::resizeIsTakenBack()
+{
+    auto window = openWindow();
+    window->windowHandle()->resize(900, 700);
+    QTRY_COMPARE(window->size(), QSize(900, 700));
+    QTRY_COMPARE(window->size(), QSize(811, 631));
+    QCOMPARE(window->windowHandle()->size(), QSize(811, 631));
 }
 
 void WindowTest::escapeCloses_data()
