@@ -306,7 +306,7 @@ void WindowTest::modifiedKeysDoNothing()
     QFETCH(int, key);
     QFETCH(int, modifier);
     auto window = openWindow();
-    for (const char* control : {"CB1", "Button1", "D1"}) {
+    for (const char* control : {"CB1", "Button1", "D1", "Memo1"}) {
         auto* focus = child<QWidget>(*window, control);
         focus->setFocus(Qt::OtherFocusReason);
         const int before = window->board().LastPuzzle;
