@@ -15,7 +15,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -25,9 +24,9 @@
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
+#include "fixed_window.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
-#include "window_placement.h"
 #include "x11_frame.h"
 #include "window_icons.h"
 
@@ -41,11 +40,6 @@ constexpr int PanelWidth = 193;
 
 }  // namespace
 
-QFont Tfquimbel::windowFont()
-{
-    return verdanaPixels(12);
-}
-
 namespace {
 
 QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
@@ -57,14 +51,6 @@ QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
     return panel;
-}
-
-QMargins frameMargins(const QWidget& window)
-{
-    const QRect inside = window.geometry();
-    const QRect frame = window.frameGeometry();
-    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-            frame.bottom() - inside.bottom()};
 }
 
 template <typename Control>
@@ -117,9 +103,8 @@ Tfquimbel::Tfquimbel(QWidget* parent)
     setWindowTitle(QStringLiteral("Quimbel"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
-    // Its frame is not known before it is shown: the inside stands for it.
-    if (const QScreen* screen = this->screen())
-        move(placeWithin(QPoint(419, 98), size(), screen->availableGeometry()));
+    keepFixedSize(*this);
+    placeOnScreen(*this, QPoint(419, 98));
     // Qt's line edit lays its text out once in the application's font before
     // it takes its own, which would load a font the window never shows. With
     // the window's font as the application's while the controls are made, it
@@ -152,9 +137,9 @@ void Tfquimbel::createControls()
 // left that holds every control.
 void Tfquimbel::createPanels()
 {
-    Panel2 = plainPanel(this, QStringLiteral("Panel2"), Qt::white);
+    Panel2 = plainPanel(this, QStringLiteral("Panel2"), palette::White);
     Panel2->setGeometry(0, 0, ClientWidth, ClientHeight);
-    Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), Qt::white);
+    Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), palette::White);
     Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
     Panel3 = plainPanel(Panel1, QStringLiteral("Panel3"), palette::PanelGrey);
     Panel3->setGeometry(0, 0, PanelWidth, ClientHeight);
@@ -191,7 +176,7 @@ void Tfquimbel::createRulesText()
     Memo1 = place(new QTextEdit(Panel3), QStringLiteral("Memo1"), 8, 112, 177, 345);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setAcceptRichText(false);
-    Memo1->setFont(verdanaPixels(12));
+    Memo1->setFont(windowFont());
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
@@ -349,15 +334,6 @@ void Tfquimbel::setVisible(bool visible)
         QWidget::setVisible(visible);
 }
 
-void Tfquimbel::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Some window managers grant another client's resize despite the fixed size in
-    // the hints; the window takes its own size back.
-    if (size() != QSize(ClientWidth, ClientHeight))
-        QTimer::singleShot(0, this, [this] { resize(ClientWidth, ClientHeight); });
-}
-
 void Tfquimbel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -411,10 +387,7 @@ void Tfquimbel::congratulateWhenSolved()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::ApplicationModal);
         box->adjustSize();
-        // The box's frame is not there until it is shown; the window's own frame,
-        // drawn by the same window manager, stands in for it.
-        if (const QScreen* screen = this->screen())
-            box->move(centredFrame(box->size(), frameMargins(*this), screen->geometry()));
+        centreOnScreen(*box, *this);
         congratulation_ = box;
         box->show();
     });

@@ -40,9 +40,6 @@ public:
     // Replaces the clock seed, so that a test can replay a whole game.
     void seedRandom(RandomSource::result_type seed) { random_.seed(seed); }
 
-    // The window's font, which its controls take too.
-    static QFont windowFont();
-
     // The lines of the rules text, as the player reads them.
     static const QStringList& rulesText();
 
@@ -62,7 +59,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
