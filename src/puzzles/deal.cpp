@@ -5,18 +5,18 @@ namespace quimbel {
 
 std::int32_t choosePuzzle(std::int32_t count, std::int32_t last, RandomSource& random)
 {
-    std::int32_t k = randomBelow(random, count) + 1;
+    std::int32_t k = uniformBelow(random, count) + 1;
     while (k == last && count > 1)
-        k = randomBelow(random, count) + 1;
+        k = uniformBelow(random, count) + 1;
     return k;
 }
 
 Orientation chooseOrientation(RandomSource& random)
 {
     Orientation orientation;
-    orientation.transpose = randomUnit(random) < 0.5;
-    orientation.flipRows = randomUnit(random) < 0.5;
-    orientation.flipColumns = randomUnit(random) < 0.5;
+    orientation.transpose = uniformUnit(random) < 0.5;
+    orientation.flipRows = uniformUnit(random) < 0.5;
+    orientation.flipColumns = uniformUnit(random) < 0.5;
     return orientation;
 }
 
