@@ -8,7 +8,7 @@
 #include "likeness.h"
 #include "canonical_form.h"
 #include "printed_blocks.h"
-#include "puzzles/catalogue.h"
+#include "puzzle_logic/catalogue_lines.h"
 #include "puzzle_logic/format.h"
 #include "region_mix.h"
 #include "rules.h"
