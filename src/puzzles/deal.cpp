@@ -35,12 +35,13 @@ DealResult dealPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n,
         return DealResult::NoSection;
     }
     const std::int32_t k = choosePuzzle(count, board.LastPuzzle, random);
-    if (!readPuzzle(board, catalogue, n, k)) {
+    const std::optional<Puzzle> stored = readPuzzle(catalogue, n, k);
+    if (!stored) {
         board.Busy = false;
         return DealResult::NoSection;
     }
     board.LastPuzzle = k;
-    orientBoard(board, chooseOrientation(random));
+    placePuzzle(board, orientedPuzzle(*stored, chooseOrientation(random)));
     board.snapshotGivens();
     board.Busy = false;
     return DealResult::Dealt;

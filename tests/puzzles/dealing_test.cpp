@@ -18,7 +18,7 @@ namespace {
 // Three 6 x 6 puzzles with the walls and solution of [6-21, told apart by their givens.
 Catalogue threePuzzles()
 {
-    const Catalogue block = printedBlock6_21();
+    const Catalogue block = blockLines(builtInCatalogue(), 6, 21);
     const Catalogue body(block.begin() + 1, block.begin() + 19);
     const std::vector<Catalogue> givens{{"12=1"}, {"33=1", "53=4"}, {"44=1", "65=2", "46=2"}};
     Catalogue lines{"#6", "3"};
@@ -182,7 +182,7 @@ private slots:
         QTest::addColumn<Catalogue>("catalogue");
         QTest::addColumn<int>("size");
         QTest::newRow("built-in 5") << builtInCatalogue() << 5;
-        QTest::newRow("one 7x7 puzzle") << oneBlockCatalogue(printedBlock7_20(), 7) << 7;
+        QTest::newRow("one 7x7 puzzle") << oneBlockCatalogue(blockLines(builtInCatalogue(), 7, 20), 7) << 7;
     }
 
     void aOnePuzzleSectionDealsItsPuzzleAgain()
