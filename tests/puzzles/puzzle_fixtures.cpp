@@ -1,8 +1,6 @@
 // Shared helpers of the puzzle and dealing tests.
 #include "puzzle_fixtures.h"
 
-#include "puzzle_logic/regions.h"
-#include "puzzle_logic/rules.h"
 #include "puzzles/deal.h"
 
 #include <algorithm>
@@ -150,12 +148,6 @@ QString dealtBoardFault(const Board& board)
             if (!inside(i, n - 1, j) && board.WallBelow[i][j])
                 return at("a horizontal wall on or beyond the border", i, j);
         }
-    const Puzzle puzzle = puzzleOnBoard(board);
-    const std::vector<RuleBreak> breaks = ruleBreaks(puzzle, findRegions(puzzle));
-    if (!breaks.empty())
-        return QString("rule %1 broken at column %2, row %3 (from 0), digit %4")
-            .arg(int(breaks.front().kind)).arg(breaks.front().column).arg(breaks.front().row)
-            .arg(breaks.front().digit);
     return {};
 }
 

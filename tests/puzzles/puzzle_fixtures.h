@@ -35,9 +35,9 @@ QString gridDifference(const Board& actual, const Board& expected);
 // such block.
 Board readAndOriented(const Catalogue& catalogue, int n, int k, Orientation orientation);
 
-// The first way in which a dealt board breaks the puzzle library's rules or the state
-// a deal leaves (nothing outside the board or on its border, Entries == Givens);
-// empty when none.
+// The first way in which a board differs from the state a deal leaves: nothing outside the
+// board or on its border, Entries == Givens; empty when none. Whether its puzzle keeps the
+// rules is the catalogue check's to prove.
 QString dealtBoardFault(const Board& board);
 
 }  // namespace quimbel::testing
