@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "game/board.h"
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 #include "puzzles/catalogue.h"
 
 class QAction;

@@ -11,6 +11,7 @@
 #include "tier_quota.h"
 #include "wording.h"
 
+#include "puzzle_logic/catalogue_lines.h"
 #include "puzzle_logic/format.h"
 #include "puzzle_logic/grading.h"
 #include "puzzle_logic/solver.h"

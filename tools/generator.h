@@ -1,7 +1,7 @@
 // Making new puzzles aimed at a tier: a random region layout, a filling, and the givens it needs.
 #pragma once
 
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 #include "puzzle_logic/grading.h"
 #include "puzzle_logic/puzzle.h"
 

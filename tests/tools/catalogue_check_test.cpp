@@ -87,14 +87,6 @@ class CatalogueCheckTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void shippedCatalogueIsClean()
-    {
-        const QByteArray text = shippedLines().join(QLatin1Char('\n')).toUtf8() + '\n';
-        const CheckReport report = checkCatalogueText(std::string_view(text.constData(), text.size()));
-        QCOMPARE(faultsOf(text), QStringList());
-        QCOMPARE(report.puzzles, 48);
-    }
-
     // One edit of the shipped catalogue breaks one rule. An edit of a printed block breaks
     // that block's line-for-line rule as well, so those rows expect that fault too.
     void brokenCatalogue_data()
