@@ -8,7 +8,8 @@ if ! command -v "$tool" >/dev/null 2>&1; then
 fi
 case $tool in
   desktop-file-validate) out=$(desktop-file-validate "$file" 2>&1) ;;
-  appstreamcli) out=$(appstreamcli validate --pedantic "$file" 2>&1) ;;
+  # --no-net: the result must not hang on whether the homepage answers from here.
+  appstreamcli) out=$(appstreamcli validate --pedantic --no-net "$file" 2>&1) ;;
   *) echo "unknown validator $tool"; exit 2 ;;
 esac
 rc=$?
