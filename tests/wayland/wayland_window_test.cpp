@@ -31,29 +31,31 @@ int expectedScale()
     return qEnvironmentVariableIntValue("QUIMBEL_EXPECTED_SCALE");
 }
 
-// What the compositor logged of the requests our client made. weston names each
-// client by its address; ours is the one that set the game's app id.
-QString compositorLog()
+// The requests our client made, as the compositor logged them: "xdg_toplevel@15.set_title(...)".
+// weston names each client by its address (weston 14 adds its process id); ours is
+// the one that set the game's app id.
+QStringList ourRequests()
 {
     QFile file(qEnvironmentVariable("QUIMBEL_WESTON_LOG"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll());
-}
-
-QStringList ourRequests()
-{
-    const QString log = compositorLog();
-    static const QRegularExpression appId(
-        QStringLiteral(R"(\[proto\] client (\S+) rq xdg_toplevel@\d+\.set_app_id\("de\.quimbel\.Quimbel"\))"));
-    const QRegularExpressionMatch match = appId.match(log);
-    if (!match.hasMatch())
-        return {};
-    const QString prefix = QStringLiteral("[proto] client %1 rq ").arg(match.captured(1));
+    static const QRegularExpression request(
+        QStringLiteral(R"(\[proto\] client (\S+)(?: \(PID \d+\))? rq (.*)$)"));
+    QList<std::pair<QString, QString>> all;
+    QString ours;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QRegularExpressionMatch match = request.match(line);
+        if (!match.hasMatch())
+            continue;
+        all.append({match.captured(1), match.captured(2)});
+        static const QString appId = QStringLiteral(".set_app_id(\"de.quimbel.Quimbel\")");
+        if (ours.isEmpty() && match.captured(2).contains(appId))
+            ours = match.captured(1);
+    }
     QStringList requests;
-    for (const QString& line : log.split(u'\n'))
-        if (const qsizetype at = line.indexOf(prefix); at >= 0)
-            requests.append(line.mid(at + prefix.size()));
+    for (const auto& [client, text] : all)
+        if (client == ours)
+            requests.append(text);
     return requests;
 }
 
@@ -71,7 +73,8 @@ QStringList toplevelRequests(const QStringList& requests, const QString& id)
 // Every xdg_toplevel our client made, in order of creation.
 QStringList toplevelIds(const QStringList& requests)
 {
-    static const QRegularExpression made(QStringLiteral(R"(get_toplevel\(new id xdg_toplevel@(\d+)\))"));
+    static const QRegularExpression made(
+        QStringLiteral(R"(get_toplevel\(new id xdg_toplevel@(\d+)\))"));
     QStringList ids;
     for (const QString& request : requests)
         if (const QRegularExpressionMatch match = made.match(request); match.hasMatch())
@@ -90,7 +93,8 @@ QImage screenshot()
         qWarning("weston-screenshooter: %s", shooter.readAllStandardError().constData());
         return {};
     }
-    const QFileInfoList shots = QDir(dir.path()).entryInfoList({QStringLiteral("*.png")}, QDir::Files);
+    const QFileInfoList shots =
+        QDir(dir.path()).entryInfoList({QStringLiteral("*.png")}, QDir::Files);
     if (shots.isEmpty())
         return {};
     return QImage(shots.first().filePath()).convertToFormat(QImage::Format_RGB32);
@@ -138,11 +142,16 @@ private slots:
     void cleanup();
     void askedOfTheCompositor_data();
     void askedOfTheCompositor();
+    void fixedSize();
     void boardShownSharp();
     void congratulationIsTheWindowsDialog();
 
 private:
+    // Our requests since this test's window was made: Wayland reuses the ids of objects gone.
+    QStringList requestsSinceInit() const { return ourRequests().mid(before_); }
+
     std::unique_ptr<Tfquimbel> window_;
+    qsizetype before_ = 0;
     QString toplevel_;  // the window's xdg_toplevel
 };
 
@@ -155,15 +164,15 @@ void WaylandWindowTest::initTestCase()
 
 void WaylandWindowTest::init()
 {
-    const qsizetype before = toplevelIds(ourRequests()).size();
+    before_ = ourRequests().size();
     window_ = std::make_unique<Tfquimbel>();
     window_->show();
     // weston's headless seat never focuses a window: shown is as far as it goes.
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QTRY_COMPARE(window_->windowHandle()->devicePixelRatio(), qreal(expectedScale()));
     QStringList ids;
-    QTRY_VERIFY((ids = toplevelIds(ourRequests())).size() > before);
-    toplevel_ = ids.at(before);
+    QTRY_VERIFY(!(ids = toplevelIds(requestsSinceInit())).isEmpty());
+    toplevel_ = ids.first();
 }
 
 void WaylandWindowTest::cleanup()
@@ -176,9 +185,6 @@ void WaylandWindowTest::cleanup()
 void WaylandWindowTest::askedOfTheCompositor_data()
 {
     QTest::addColumn<QString>("request");
-    // A window that cannot change its size: the least and the most are the same.
-    QTest::newRow("least size") << QStringLiteral("set_min_size(811, 631)");
-    QTest::newRow("most size") << QStringLiteral("set_max_size(811, 631)");
     QTest::newRow("title") << QStringLiteral("set_title(\"Quimbel\")");
     // The desktop finds the launcher, its name and its icon by it.
     QTest::newRow("app id") << QStringLiteral("set_app_id(\"de.quimbel.Quimbel\")");
@@ -187,8 +193,47 @@ void WaylandWindowTest::askedOfTheCompositor_data()
 void WaylandWindowTest::askedOfTheCompositor()
 {
     QFETCH(QString, request);
-    const QStringList requests = toplevelRequests(ourRequests(), toplevel_);
+    const QStringList requests = toplevelRequests(requestsSinceInit(), toplevel_);
     QVERIFY2(requests.contains(request), qPrintable(requests.join(u'\n')));
+}
+
+// The last value the client gave with request(w, h) on the toplevel, or on its xdg_surface
+// for the window geometry (x, y, w, h).
+QSize lastSize(const QStringList& requests, const QString& name)
+{
+    const QRegularExpression value(name
+                                   + QStringLiteral(R"(\((?:-?\d+, -?\d+, )?(\d+), (\d+)\)$)"));
+    QSize size;
+    for (const QString& request : requests)
+        if (const QRegularExpressionMatch match = value.match(request); match.hasMatch())
+            size = QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    return size;
+}
+
+void WaylandWindowTest::fixedSize()
+{
+    const QStringList requests = toplevelRequests(requestsSinceInit(), toplevel_);
+    const QSize least = lastSize(requests, QStringLiteral("set_min_size"));
+    const QSize most = lastSize(requests, QStringLiteral("set_max_size"));
+    // The same least and most size: the compositor offers no resizing.
+    QCOMPARE(least, most);
+    // The window geometry is the inside and Qt's own frame around it.
+    const QMargins frame = window_->windowHandle()->frameMargins();
+    const QSize inside(811, 631);
+    const QSize framed = inside.grownBy(frame);
+    const QRegularExpression made(
+        QStringLiteral(R"(^(xdg_surface@\d+)\.get_toplevel\(new id xdg_toplevel@%1\))").arg(toplevel_));
+    QString surface;
+    for (const QString& request : requestsSinceInit())
+        if (const QRegularExpressionMatch match = made.match(request); match.hasMatch())
+            surface = match.captured(1);
+    QVERIFY(!surface.isEmpty());
+    const QString geometry = QRegularExpression::escape(surface) + QStringLiteral(".set_window_geometry");
+    QTRY_COMPARE(lastSize(requestsSinceInit(), geometry), framed);
+    // Qt 6.4 gives the least and most size of the inside alone, later Qt those of the
+    // window geometry.
+    QVERIFY2(least == inside || least == framed,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
 }
 
 void WaylandWindowTest::boardShownSharp()
@@ -215,12 +260,15 @@ void WaylandWindowTest::boardShownSharp()
     // The board inside it: the given digits in blue, the cells' grey outlines.
     QVERIFY(pixelsOf(shot, palette::Blue, inside).count > 0);
     QVERIFY(pixelsOf(shot, palette::Grey, inside).count > 0);
-    // An outline between two cells of the top row is as many pixels wide as the scale.
-    const int middle = inside.top() + layout.CellSize * scale / 2;
+    // An outline between two cells is as many pixels wide as the scale; the first one
+    // across the middle of a row of cells that is not a wall.
     int run = 0;
-    for (int x = inside.left(); x <= inside.right() && run == 0; ++x)
-        for (; x <= inside.right() && shot.pixelColor(x, middle) == palette::Grey; ++x)
-            ++run;
+    for (int row = 0; row < window_->board().BoardSize && run == 0; ++row) {
+        const int y = inside.top() + (row * layout.CellSize + layout.CellSize / 2) * scale;
+        for (int x = inside.left(); x <= inside.right() && run == 0; ++x)
+            for (; x <= inside.right() && shot.pixelColor(x, y) == palette::Grey; ++x)
+                ++run;
+    }
     QCOMPARE(run, scale);
 }
 
@@ -235,8 +283,8 @@ void WaylandWindowTest::congratulationIsTheWindowsDialog()
     // The compositor is told: the box's toplevel has the window's as its parent, so that
     // it stays above the window and goes with it.
     QStringList ids;
-    QTRY_VERIFY((ids = toplevelIds(ourRequests())).indexOf(toplevel_) < ids.size() - 1);
-    const QStringList boxRequests = toplevelRequests(ourRequests(), ids.at(ids.indexOf(toplevel_) + 1));
+    QTRY_VERIFY((ids = toplevelIds(requestsSinceInit())).size() == 2);
+    const QStringList boxRequests = toplevelRequests(requestsSinceInit(), ids.at(1));
     QVERIFY2(boxRequests.contains(QStringLiteral("set_parent(xdg_toplevel@%1)").arg(toplevel_)),
              qPrintable(boxRequests.join(u'\n')));
     QVERIFY(boxRequests.contains(QStringLiteral("set_title(\"Quimbel\")")));
