@@ -21,7 +21,7 @@ case $command in
       weston qt6-wayland                    # the native Wayland test
       at-spi2-core dbus python3-pyatspi     # the accessibility tests
       libbenchmark-dev libxcb-xtest0-dev libxcb-damage0-dev openbox  # the benchmarks
-      debootstrap lintian                   # the run on the next Debian release
+      debootstrap curl lintian              # the run on the next Debian release
     )
     if [ "$command" = package ]; then
       required+=(build-essential debhelper dpkg-dev)

@@ -9,8 +9,8 @@
 # new one. Inside, scripts/setup.sh installs what the tree needs, and warnings are errors:
 # compiler warnings through QUIMBEL_WERROR, lintian warnings too.
 #
-# Without root, debootstrap or the archive it prints one line and exits 0; anything
-# that fails inside fails the run.
+# Without root, debootstrap, curl or an answer from the archive it prints one line and
+# exits 0; a suite the archive does not have, and anything that fails inside, fail the run.
 set -euo pipefail
 suite=${1:-trixie}
 cd "$(dirname "$0")/.."
@@ -21,20 +21,31 @@ if [ "$(id -u)" -ne 0 ]; then
   say "skipped, debootstrap and chroot need root"
   exit 0
 fi
-if ! command -v debootstrap >/dev/null 2>&1; then
-  say "skipped, debootstrap is not installed (bash scripts/setup.sh test installs it)"
-  exit 0
-fi
+for tool in debootstrap curl; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    say "skipped, $tool is not installed (bash scripts/setup.sh test installs it)"
+    exit 0
+  fi
+done
 
 # The machine's own Debian archive, whichever form its apt sources take.
 mirror=${QUIMBEL_DEBIAN_MIRROR:-$(apt-get indextargets --format '$(LABEL) $(REPO_URI)' \
   'Created-By: Packages' 2>/dev/null | awk '$1 == "Debian" { print $2; exit }')}
 mirror=${mirror:-http://deb.debian.org/debian}
 mirror=${mirror%/}
-if ! curl -fsS --max-time 30 -o /dev/null "$mirror/dists/$suite/Release" 2>/dev/null; then
-  say "skipped, $mirror/dists/$suite cannot be reached from here"
-  exit 0
-fi
+# No answer at all: skipped; an answer without the suite: a mistake in the command.
+status=$(curl -sS --max-time 30 -o /dev/null -w '%{http_code}' "$mirror/dists/$suite/Release" 2>/dev/null) || status=000
+case $status in
+  200) ;;
+  000)
+    say "skipped, the Debian archive $mirror cannot be reached from here"
+    exit 0
+    ;;
+  *)
+    say "FAILED: $mirror has no suite $suite (HTTP $status)"
+    exit 1
+    ;;
+esac
 
 # Mounts made in a mount namespace of our own vanish with it, however the run ends.
 if [ -z "${QUIMBEL_IN_NAMESPACE:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
