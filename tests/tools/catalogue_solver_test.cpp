@@ -91,7 +91,7 @@ private slots:
     // Unique, yet the two singles rules alone get stuck: the count must not lean on them.
     void uniqueButNeedsGuessing()
     {
-        const ParsedBlock& block = shippedBlock("[7-20");
+        const ParsedBlock block = shippedBlock("[7-20");
         std::vector<Given> givens;
         for (const Given& given : block.puzzle.givens)
             if (!(given.column == 2 && given.row == 0) && !(given.column == 4 && given.row == 6))
