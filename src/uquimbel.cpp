@@ -9,7 +9,7 @@
 #include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -21,6 +21,7 @@
 
 #include "board_view/palette.h"
 #include "board_view/verdana.h"
+#include "controls/catalogue_lines.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
@@ -211,21 +212,19 @@ void Tfquimbel::createHelpControls()
 // screen; dealing reads its own copy, Catalogue, made in FormCreate.
 void Tfquimbel::createCatalogueList()
 {
-    ListBox1 = place(new QListWidget(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
-    // With uniform sizes the first item's height serves for all of them.
+    ListBox1 = place(new QListView(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
+    // A window of its own, never shown, is in no window's tree of children:
+    // assistive tools, which walk those trees, never see the list or its lines.
+    ListBox1->setWindowFlag(Qt::Window);
+    ListBox1->setGeometry(32, 584, 121, 97);
+    // With uniform sizes the first row's height serves for all of them.
     ListBox1->setUniformItemSizes(true);
     ListBox1->hide();
 }
 
 void Tfquimbel::fillCatalogueList()
 {
-    QStringList lines;
-    lines.reserve(qsizetype(builtInCatalogue().size()));
-    for (const std::string& line : builtInCatalogue())
-        lines.append(QString::fromLatin1(line.data(), qsizetype(line.size())));
-    ListBox1->addItems(lines);
-    if (ListBox1->count() > 0)
-        ListBox1->item(0)->setSizeHint(QSize(0, 14));
+    ListBox1->setModel(new CatalogueLines(builtInCatalogue(), 14, ListBox1));
 }
 
 // What the first frame does not show waits until it is on screen: the
@@ -236,18 +235,19 @@ void Tfquimbel::afterFirstFrame()
     setWindowIcons();
 }
 
-// Tab runs check box, "Neues Spiel", "Hilfe geben", list, selector; the
-// check box, first in that order, starts with the focus.
+// Tab runs check box, "Neues Spiel", "Hilfe geben", selector (the hidden
+// list, between the last two, is never reached); the check box, first in that
+// order, starts with the focus.
 void Tfquimbel::setTabOrderAndFocus()
 {
     setTabOrder(CB1, Button1);
     setTabOrder(Button1, D1);
-    setTabOrder(D1, ListBox1);
-    setTabOrder(ListBox1, SpinEdit1);
+    setTabOrder(D1, SpinEdit1);
     CB1->setFocus();
 }
 
-// Every size the window library carries as a resource; the build fails when
+// Every size the window library carries as a resource (those a frame, task
+// bar or switcher shows; launchers read the icon theme); the build fails when
 // one is missing, so a window never runs without its icon.
 void Tfquimbel::setWindowIcons()
 {

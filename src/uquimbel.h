@@ -13,7 +13,7 @@ class QAction;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
-class QListWidget;
+class QListView;
 class QTextEdit;
 class QPushButton;
 
@@ -94,7 +94,7 @@ private:
     QTextEdit* Memo1 = nullptr;
     QPushButton* D1 = nullptr;
     QCheckBox* CB1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListView* ListBox1 = nullptr;
     QAction* M1 = nullptr;
     QAction* M3 = nullptr;
 };

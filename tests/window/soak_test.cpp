@@ -597,11 +597,10 @@ QString Soak::checkBoard(const Board& board)
     return {};
 }
 
-// How far a pixel on screen may lie from the renderer's in any channel. The
-// first drawing of a 5 x 5 board in the window was seen to differ from every
-// later drawing of the same board by up to 4 levels on about 90 edge pixels of
-// its digits (anti-aliasing); a wrong picture differs by a hundred levels and more.
-constexpr int PixelTolerance = 8;
+// How far a pixel on screen may lie from the renderer's in any channel: not
+// at all. (While the 5 x 5 digits were drawn in place, a board's first drawing
+// in the window differed from later ones by a few levels on edge pixels.)
+constexpr int PixelTolerance = 0;
 
 bool nearlyEqual(QRgb a, QRgb b)
 {

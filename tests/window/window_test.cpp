@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -190,11 +190,13 @@ void WindowTest::layoutOfControls()
 
     // The hidden list box holds the catalogue the game deals from, filled
     // once the first frame is on screen.
-    auto* list = child<QListWidget>(*window, "ListBox1");
+    auto* list = child<QListView>(*window, "ListBox1");
     QVERIFY(list->isHidden());
-    QTRY_COMPARE(list->count(), qsizetype(quimbel::builtInCatalogue().size()));
-    QCOMPARE(list->item(0)->text(), QStringLiteral("#5"));
-    QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("["));
+    QTRY_VERIFY(list->model());
+    const QAbstractItemModel& lines = *list->model();
+    QCOMPARE(lines.rowCount(), int(quimbel::builtInCatalogue().size()));
+    QCOMPARE(lines.index(0, 0).data().toString(), QStringLiteral("#5"));
+    QCOMPARE(lines.index(lines.rowCount() - 1, 0).data().toString(), QStringLiteral("["));
 
     // Tab runs CB1, Button1, D1, SpinEdit1 and skips the memo and the hidden list.
     const char* tabOrder[] = {"Button1", "D1", "SpinEdit1", "CB1"};
