@@ -21,14 +21,18 @@
 
 #include <chrono>
 
+#include "board_view/cursor_mark.h"
 #include "board_view/geometry.h"
 #include "board_view/palette.h"
 #include "board_view/picture_change.h"
 #include "board_view/renderer.h"
 #include "board_view/verdana.h"
+#include "controls/accessible_factory.h"
+#include "controls/board_keys.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
+#include "game/enter_digit.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
 #include "window_placement.h"
@@ -119,6 +123,8 @@ Tfquimbel::Tfquimbel(QWidget* parent)
 {
     setObjectName(QStringLiteral("fquimbel"));
     setWindowTitle(QStringLiteral("Quimbel"));
+    installAccessibleFactories();
+    setAccessibleName(QStringLiteral("Quimbel"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
     // Its frame is not known before it is shown: the inside stands for it.
@@ -171,6 +177,9 @@ void Tfquimbel::createPaintBox()
                   ClientWidth - PanelWidth, ClientHeight);
     PBox1->onPaint = [this](QPainter& canvas) { drawBoard(canvas); };
     connect(PBox1, &TPaintBox::mouseDown, this, &Tfquimbel::PBox1MouseDown);
+    PBox1Keys = new BoardKeys(*PBox1, board_);
+    connect(PBox1Keys, &BoardKeys::cellPressed, this, &Tfquimbel::PBox1CellPressed);
+    connect(PBox1Keys, &BoardKeys::digitEntered, this, &Tfquimbel::PBox1DigitEntered);
 }
 
 // The size selector with its label, and "Neues Spiel", at the top of the side panel.
@@ -181,6 +190,7 @@ void Tfquimbel::createGameControls()
 
     SpinEdit1 = place(new TSpinEdit(6, 8, 6, Panel3), QStringLiteral("SpinEdit1"), 104, 32, 49, 23);
     connect(SpinEdit1, &TSpinEdit::textChanged, this, &Tfquimbel::SpinEdit1Change);
+    Label1->setBuddy(SpinEdit1);  // which also names the selector for assistive tools
 
     Button1 = place(new QPushButton(QStringLiteral("Neues Spiel"), Panel3),
                     QStringLiteral("Button1"), 40, 68, 113, 25);
@@ -198,6 +208,7 @@ void Tfquimbel::createRulesText()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // the player may type into it, but Tab skips it
+    Memo1->setAccessibleName(QStringLiteral("Regeln"));
     {
         QPalette colours = Memo1->palette();
         colours.setColor(QPalette::Base, palette::PanelGrey);
@@ -253,14 +264,17 @@ void Tfquimbel::afterFirstFrame()
     setWindowIcons();
 }
 
-// Tab runs check box, "Neues Spiel", "Hilfe geben", list, selector; the
-// check box, first in that order, starts with the focus.
+// Tab runs check box, "Neues Spiel", "Hilfe geben", list, selector, board;
+// the check box, first in that order, starts with the focus.
 void Tfquimbel::setTabOrderAndFocus()
 {
     setTabOrder(CB1, Button1);
     setTabOrder(Button1, D1);
     setTabOrder(D1, ListBox1);
     setTabOrder(ListBox1, SpinEdit1);
+    setTabOrder(SpinEdit1, PBox1);
+    // Going on to the board keeps a typed 5, as a click on the board does.
+    SpinEdit1->keepTextWhenLeavingFor(PBox1);
     CB1->setFocus();
 }
 
@@ -379,8 +393,10 @@ void Tfquimbel::FormActivate()
 
 void Tfquimbel::Button1Click()
 {
-    if (dealPuzzle(board_, Catalogue, SpinEdit1->value(), random_) == DealResult::Dealt)
+    if (dealPuzzle(board_, Catalogue, SpinEdit1->value(), random_) == DealResult::Dealt) {
+        PBox1Keys->dealt();
         PBox1Paint();
+    }
 }
 
 void Tfquimbel::SpinEdit1Change()
@@ -401,6 +417,10 @@ void Tfquimbel::drawBoard(QPainter& canvas)
     // it, at the screen's device pixel ratio; a picture of our own would only
     // add a second buffer and a second copy.
     quimbel::drawBoard(canvas, board_, PBox1->width(), PBox1->height());
+    // Only the keyboard's focus shows the cursor: a mouse player's picture stays as it was.
+    if (PBox1Keys->showsCursor())
+        drawCursorMark(canvas, computeLayout(PBox1->width(), PBox1->height(), board_.BoardSize),
+                       {PBox1Keys->cursor().x, PBox1Keys->cursor().y});
 }
 
 void Tfquimbel::PBox1Paint()
@@ -415,6 +435,7 @@ void Tfquimbel::PBox1Paint()
     PBox1->repaint(changed.isEmpty() ? QRegion(PBox1->rect()) : changed);
     shown_ = board_;
     shownArea_ = PBox1->size();
+    PBox1Keys->drawn();
     congratulateWhenSolved();
 }
 
@@ -450,6 +471,18 @@ void Tfquimbel::PBox1MouseDown(Qt::MouseButton, QPoint position)
     if (const auto cell = cellAt(position.x(), position.y(), PBox1->width(), PBox1->height(),
                                  board_.BoardSize, board_.CellSize))
         cycleCell(board_, cell->x, cell->y);
+    PBox1Paint();
+}
+
+void Tfquimbel::PBox1CellPressed(int x, int y)
+{
+    cycleCell(board_, x, y);
+    PBox1Paint();
+}
+
+void Tfquimbel::PBox1DigitEntered(int x, int y, int digit)
+{
+    enterDigit(board_, x, y, digit);
     PBox1Paint();
 }
 
