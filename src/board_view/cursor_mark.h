@@ -16,7 +16,7 @@ inline constexpr QColor CursorRed(200, 0, 0);
 // beyond the walls' reach (one pixel into the cell); it is CursorWidth wide,
 // in logical pixels like the rest of the board.
 inline constexpr int CursorInset = 3;
-inline constexpr int CursorWidth = 2;
+inline constexpr int CursorWidth = 3;
 
 // The square the ring covers in cell (x, y); empty when the layout has no
 // room for it.
