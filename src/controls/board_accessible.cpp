@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "board_view/geometry.h"
+#include "controls/paint_box.h"
 #include "controls/board_cell_accessible.h"
 #include "controls/board_keys.h"
 
@@ -124,11 +124,7 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
     const BoardKeys* k = keys();
     if (!k)
         return nullptr;
-    const QPoint local = widget()->mapFromGlobal(QPoint(x, y));
-    const Board& board = k->board();
-    const auto cell = quimbel::cellAt(local.x(), local.y(), widget()->width(), widget()->height(),
-                             board.BoardSize, computeLayout(widget()->width(), widget()->height(),
-                                                            board.BoardSize).CellSize);
+    const auto cell = k->box().cellAt(widget()->mapFromGlobal(QPoint(x, y)));
     return cell ? cellAt(cell->y - 1, cell->x - 1) : nullptr;
 }
 

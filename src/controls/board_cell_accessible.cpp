@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "board_view/geometry.h"
+#include "controls/paint_box.h"
 #include "controls/board_keys.h"
 #include "game/board.h"
 
@@ -68,7 +68,8 @@ QRect BoardCellAccessible::rect() const
 {
     if (!isValid())
         return {};
-    const Layout layout = computeLayout(board_->width(), board_->height(), keys()->board().BoardSize);
+    // Where the last drawing put the cell.
+    const Layout& layout = keys()->box().layout();
     const QPoint topLeft(layout.OriginX + (cell_.x - 1) * layout.CellSize,
                          layout.OriginY + (cell_.y - 1) * layout.CellSize);
     return {board_->mapToGlobal(topLeft), QSize(layout.CellSize, layout.CellSize)};

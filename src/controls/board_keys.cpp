@@ -7,8 +7,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "board_view/cursor_mark.h"
-#include "board_view/geometry.h"
+#include "controls/paint_box.h"
 #include "game/enter_digit.h"
 
 namespace quimbel {
@@ -37,30 +36,28 @@ std::optional<BoardKey> boardKeyFor(int key, Qt::KeyboardModifiers modifiers)
     return std::nullopt;
 }
 
-BoardKeys::BoardKeys(QWidget& board, const Board& state)
-    : QObject(&board), widget_(&board), board_(state)
+BoardKeys::BoardKeys(TPaintBox& box, const Board& state) : QObject(&box), box_(&box), board_(state)
 {
     setObjectName(QStringLiteral("boardKeys"));
     // Tab and Shift+Tab reach the board; a click never gives it the focus,
     // so a mouse player's focus stays where it was.
-    board.setFocusPolicy(Qt::TabFocus);
-    board.installEventFilter(this);
+    box.setFocusPolicy(Qt::TabFocus);
+    box.installEventFilter(this);
 }
 
-BoardKeys* BoardKeys::of(const QWidget& board)
+BoardKeys* BoardKeys::of(const QWidget& box)
 {
-    return board.findChild<BoardKeys*>(QStringLiteral("boardKeys"), Qt::FindDirectChildrenOnly);
+    return box.findChild<BoardKeys*>(QStringLiteral("boardKeys"), Qt::FindDirectChildrenOnly);
 }
 
 bool BoardKeys::showsCursor() const
 {
-    return widget_ && widget_->hasFocus() && board_.BoardSize >= 1;
+    return box_ && box_->hasFocus() && board_.BoardSize >= 1;
 }
 
-QRect BoardKeys::cursorArea() const
+void BoardKeys::markCursor()
 {
-    const Layout layout = computeLayout(widget_->width(), widget_->height(), board_.BoardSize);
-    return cursorMarkRect(layout, {cursor_.x, cursor_.y});
+    box_->setCursorMark(showsCursor() ? std::optional<Cell>(Cell{cursor_.x, cursor_.y}) : std::nullopt);
 }
 
 int BoardKeys::childIndex(BoardCursor cell) const
@@ -72,7 +69,7 @@ void BoardKeys::announceFocus() const
 {
     if (!QAccessible::isActive() || !showsCursor())
         return;
-    QAccessibleEvent focus(widget_.data(), QAccessible::Focus);
+    QAccessibleEvent focus(box_.data(), QAccessible::Focus);
     focus.setChild(childIndex(cursor_));
     QAccessible::updateAccessibility(&focus);
 }
@@ -82,13 +79,12 @@ void BoardKeys::moveCursor(BoardCursor cell, bool takeFocus)
     const std::int32_t n = board_.BoardSize;
     if (n < 1 || cell.x < 1 || cell.y < 1 || cell.x > n || cell.y > n)
         return;
-    if (takeFocus && !widget_->hasFocus())
-        widget_->setFocus(Qt::OtherFocusReason);
+    if (takeFocus && !box_->hasFocus())
+        box_->setFocus(Qt::OtherFocusReason);
     if (cell == cursor_)
         return;
-    widget_->update(cursorArea());
     cursor_ = cell;
-    widget_->update(cursorArea());
+    markCursor();
     announceFocus();
 }
 
@@ -108,15 +104,15 @@ void BoardKeys::enter(BoardCursor cell, int digit)
 
 void BoardKeys::dealt()
 {
-    widget_->update(cursorArea());
     cursor_ = BoardCursor{};
+    markCursor();
     ++deals_;
     regions_ = boardRegions(board_);
     announcedNames_.clear();
     if (!QAccessible::isActive())
         return;
     // The cells are a new table: tools drop the old cells and read it again.
-    QAccessibleTableModelChangeEvent reset(widget_.data(), QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessibleTableModelChangeEvent reset(box_.data(), QAccessibleTableModelChangeEvent::ModelReset);
     QAccessible::updateAccessibility(&reset);
     announceFocus();
 }
@@ -137,10 +133,10 @@ void BoardKeys::drawn()
             if (names[i] == announcedNames_[i])
                 continue;
             const BoardCursor cell{i % n + 1, i / n + 1};
-            QAccessibleEvent name(widget_.data(), QAccessible::NameChanged);
+            QAccessibleEvent name(box_.data(), QAccessible::NameChanged);
             name.setChild(i);
             QAccessible::updateAccessibility(&name);
-            QAccessibleValueChangeEvent value(widget_.data(), board_.Entries[cell.x][cell.y]);
+            QAccessibleValueChangeEvent value(box_.data(), board_.Entries[cell.x][cell.y]);
             value.setChild(i);
             QAccessible::updateAccessibility(&value);
         }
@@ -160,14 +156,14 @@ QString BoardKeys::cellContent(BoardCursor cell) const
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == widget_) {
+    if (watched == box_) {
         switch (event->type()) {
         case QEvent::FocusIn:
-            widget_->update(cursorArea());
+            markCursor();
             announceFocus();
             break;
         case QEvent::FocusOut:
-            widget_->update(cursorArea());
+            markCursor();
             break;
         case QEvent::KeyPress:
             if (keyPressed(*static_cast<QKeyEvent*>(event)))

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QRect>
 #include <QStringList>
 
 #include <optional>
@@ -14,9 +13,10 @@
 #include "game/cell_names.h"
 
 class QKeyEvent;
-class QWidget;
 
 namespace quimbel {
+
+class TPaintBox;
 
 // What a key does on the board.
 struct BoardKey {
@@ -31,27 +31,23 @@ struct BoardKey {
 // Nothing for keys held with Ctrl, Alt or Meta, which go on to the window.
 std::optional<BoardKey> boardKeyFor(int key, Qt::KeyboardModifiers modifiers);
 
-// Sits on the board's widget: takes its keys and focus changes, keeps the
-// cursor, and asks the window to change a cell through its signals. The
-// board itself stays the window's; this only reads it.
+// Sits on the board's paint box: takes its keys and focus changes, keeps the
+// cursor and has the box mark it, and asks the window to change a cell
+// through its signals. The board itself stays the window's; this only reads it.
 class BoardKeys : public QObject {
     Q_OBJECT
 
 public:
-    BoardKeys(QWidget& board, const Board& state);
+    BoardKeys(TPaintBox& box, const Board& state);
 
-    static BoardKeys* of(const QWidget& board);
+    static BoardKeys* of(const QWidget& box);
 
-    QWidget& widget() const { return *widget_; }
+    TPaintBox& box() const { return *box_; }
     const Board& board() const { return board_; }
     BoardCursor cursor() const { return cursor_; }
     // The cursor is shown, and is the board's focused cell, only while the
     // board has the keyboard focus.
     bool showsCursor() const;
-    // The area of the paint box the cursor's mark covers: what to draw again
-    // when it moves or appears.
-    QRect cursorArea() const;
-
     // Moves the cursor to an on-board cell, and takes the focus for the board
     // when asked (an assistive tool's focus action).
     void moveCursor(BoardCursor cell, bool takeFocus = false);
@@ -84,9 +80,10 @@ protected:
 private:
     bool keyPressed(const QKeyEvent& key);
     void announceFocus() const;
+    void markCursor();
     int childIndex(BoardCursor cell) const;
 
-    QPointer<QWidget> widget_;
+    QPointer<TPaintBox> box_;
     const Board& board_;
     BoardCursor cursor_;
     BoardRegions regions_;      // of the last deal
