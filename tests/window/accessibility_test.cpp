@@ -331,8 +331,18 @@ void AccessibilityTest::aBoardSolvedThroughTheValuesIsCongratulatedAsAnAlert()
     if (QAccessible::isActive())
         QVERIFY(heardOf(QAccessible::Alert, box));
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
-    QVERIFY2(alert->role() == QAccessible::AlertMessage || alert->role() == QAccessible::Dialog,
-             qPrintable(QString::number(alert->role())));
+    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    // The message itself is in the alert, for the screen reader to read out.
+    QStringList texts;
+    QList<QAccessibleInterface*> pending{alert};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeFirst();
+        texts << node->text(QAccessible::Name) << node->text(QAccessible::Description);
+        for (int i = 0; i < node->childCount(); ++i)
+            pending << node->child(i);
+    }
+    QVERIFY2(texts.contains(QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!")),
+             qPrintable(texts.join(u'|')));
     box->accept();
     QTRY_VERIFY(!window->congratulation());
 }
