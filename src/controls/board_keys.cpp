@@ -160,7 +160,9 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::FocusIn:
             markCursor();
-            announceFocus();
+            // Qt tells tools of the board's own focus after this event; the
+            // cursor's cell comes after that, so that tools end on the cell.
+            QMetaObject::invokeMethod(this, &BoardKeys::announceFocus, Qt::QueuedConnection);
             break;
         case QEvent::FocusOut:
             markCursor();

@@ -113,7 +113,7 @@ def press_keys(*keys):
         time.sleep(0.1)
 
 
-KEYSYMS = {"Tab": 0xFF09, "Right": 0xFF53, "Left": 0xFF51, "Up": 0xFF52, "Down": 0xFF54, "Home": 0xFF50}
+KEYSYMS = {"Tab": 0xFF09, "Right": 0xFF53, "Left": 0xFF51, "Up": 0xFF52, "Down": 0xFF54, "Home": 0xFF50, "End": 0xFF57}
 
 
 def dump(node, depth=0, out=sys.stdout, limit=None):

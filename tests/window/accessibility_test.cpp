@@ -360,7 +360,13 @@ void AccessibilityTest::theCursorIsTheFocusedCellAndChangesAreHeard()
     QVERIFY(focusBoardByTab());
     QCOMPARE(iface->focusChild(), cellInterface(*window, {1, 1}));
     QVERIFY(iface->focusChild()->state().focused);
-    QVERIFY(heardOf(QAccessible::Focus, box, 0));
+    // The cell's focus follows the board's own, so a screen reader ends on the cell.
+    QTRY_VERIFY(heardOf(QAccessible::Focus, box, 0));
+    int lastFocus = -2;
+    for (const HeardEvent& event : heard())
+        if (event.type == QAccessible::Focus && event.object == box)
+            lastFocus = event.child;
+    QCOMPARE(lastFocus, 0);
 
     heard().clear();
     pressKey(Qt::Key_Down);
