@@ -48,7 +48,9 @@ void* BoardCellAccessible::interface_cast(QAccessible::InterfaceType type)
     switch (type) {
     case QAccessible::TableCellInterface: return static_cast<QAccessibleTableCellInterface*>(this);
     case QAccessible::ActionInterface: return static_cast<QAccessibleActionInterface*>(this);
-    case QAccessible::ValueInterface: return static_cast<QAccessibleValueInterface*>(this);
+    // A given has no value to set: tools offer no steps on it.
+    case QAccessible::ValueInterface:
+        return isValid() && !isGiven() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
     default: return nullptr;
     }
 }

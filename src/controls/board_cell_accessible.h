@@ -51,7 +51,7 @@ public:
     void doAction(const QString& actionName) override;
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // QAccessibleValueInterface: the digit, 0 for empty, settable on an open cell.
+    // QAccessibleValueInterface, on open cells only: the digit, 0 for empty.
     QVariant currentValue() const override;
     void setCurrentValue(const QVariant& value) override;
     QVariant maximumValue() const override;

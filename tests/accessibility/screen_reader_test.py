@@ -220,6 +220,13 @@ def main():
         if "--dump" in sys.argv:
             print("after the keys:")
             dump(board, limit=3)
+
+        # A new size is a new table, read afresh.
+        if selector is not None:
+            selector.queryValue().currentValue = 7
+            grown = wait_for(lambda: board.queryTable().nRows == 7 and board.childCount == 49
+                             and board.queryTable().getAccessibleAt(6, 6).name.startswith("Zeile 7, Spalte 7, "), 5)
+            check(bool(grown), "setting the selector to 7 makes the table 7 x 7 with fresh cells")
     finally:
         game.terminate()
         try:

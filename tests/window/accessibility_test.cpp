@@ -301,12 +301,12 @@ void AccessibilityTest::pressAndValueChangeACellAsAClickDoes()
     value->setCurrentValue(0);
     QCOMPARE(board.Entries[open.x][open.y], 0);
 
-    // A given has no press, and keeps its digit.
+    // A given has no press and no value to set, and keeps its digit.
     QAccessibleInterface* fixed = cellInterface(*window, given);
     QVERIFY(!fixed->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(!fixed->valueInterface());
     const int digit = board.Entries[given.x][given.y];
     fixed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    fixed->valueInterface()->setCurrentValue(digit % largest + 1);
     QCOMPARE(board.Entries[given.x][given.y], digit);
 
     // The focus action puts the cursor on a cell and the focus on the board.
