@@ -148,6 +148,42 @@ def dump(node, depth=0, out=sys.stdout, limit=None):
             dump(child, depth + 1, out, limit)
 
 
+def find_alert(frame):
+    for window in frame.getApplication():
+        if window is not None and window.getRole() == pyatspi.ROLE_ALERT:
+            return window
+    return None
+
+
+def collect_names(node, names):
+    names.append(node.name)
+    for child in node:
+        if child is not None:
+            collect_names(child, names)
+
+
+def solve_with_highlight(frame, board):
+    highlight = find(frame, lambda n: n.getRole() == pyatspi.ROLE_CHECK_BOX)
+    if not highlight.getState().contains(pyatspi.STATE_CHECKED):
+        action = highlight.queryAction()
+        names = [action.getName(i).lower() for i in range(action.nActions)]
+        action.doAction(names.index("toggle"))
+        wait_for(lambda: highlight.getState().contains(pyatspi.STATE_CHECKED), 5)
+    table = board.queryTable()
+    cells = [table.getAccessibleAt(r, c) for r in range(table.nRows) for c in range(table.nColumns)]
+    open_cells = [cell for cell in cells if ", vorgegeben, " not in cell.name]
+    for index, cell in enumerate(open_cells):
+        if ", korrekt, " in cell.name:
+            continue
+        value = cell.queryValue()
+        for digit in range(1, int(value.maximumValue) + 1):
+            if find_alert(frame) is not None:
+                return
+            value.currentValue = digit
+            if ", korrekt, " in cell.name:
+                break
+
+
 def cell_state(table, row, column, state):
     return table.queryTable().getAccessibleAt(row, column).getState().contains(state)
 
@@ -220,6 +256,20 @@ def main():
         if "--dump" in sys.argv:
             print("after the keys:")
             dump(board, limit=3)
+
+        # Solved with the highlight's help, as a player may solve it: each open
+        # cell takes digits until it says "korrekt". The congratulation is an alert.
+        solve_with_highlight(frame, board)
+        alert = wait_for(lambda: find_alert(frame), 5)
+        if check(alert is not None, "solving the board shows an alert"):
+            texts = []
+            collect_names(alert, texts)
+            check("Gratulation! Aufgabe wurde erfolgreich gelöst!" in texts,
+                  f"the alert holds the congratulation ({texts})")
+            ok = find(alert, lambda n: n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+            if ok is not None:
+                ok.queryAction().doAction(0)
+            check(bool(wait_for(lambda: find_alert(frame) is None, 5)), "its button closes the alert")
 
         # A new size is a new table, read afresh.
         if selector is not None:
