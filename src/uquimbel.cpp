@@ -21,11 +21,14 @@
 
 #include "board_view/palette.h"
 #include "board_view/verdana.h"
+#include "controls/accessible_factory.h"
+#include "controls/board_keys.h"
 #include "controls/catalogue_lines.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "fixed_window.h"
+#include "game/enter_digit.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
 #include "x11_frame.h"
@@ -102,6 +105,8 @@ Tfquimbel::Tfquimbel(QWidget* parent)
 {
     setObjectName(QStringLiteral("fquimbel"));
     setWindowTitle(QStringLiteral("Quimbel"));
+    installAccessibleFactories();
+    setAccessibleName(QStringLiteral("Quimbel"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
     keepFixedSize(*this);
@@ -152,6 +157,9 @@ void Tfquimbel::createPaintBox()
     PBox1 = place(new TPaintBox(board_, Panel1), QStringLiteral("PBox1"), PanelWidth, 0,
                   ClientWidth - PanelWidth, ClientHeight);
     connect(PBox1, &TPaintBox::mouseDown, this, &Tfquimbel::PBox1MouseDown);
+    PBox1Keys = new BoardKeys(*PBox1, board_);
+    connect(PBox1Keys, &BoardKeys::cellPressed, this, &Tfquimbel::PBox1CellPressed);
+    connect(PBox1Keys, &BoardKeys::digitEntered, this, &Tfquimbel::PBox1DigitEntered);
     // What the first frame does not show waits until it is on screen.
     connect(PBox1, &TPaintBox::painted, this, &Tfquimbel::afterFirstFrame,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -165,6 +173,7 @@ void Tfquimbel::createGameControls()
 
     SpinEdit1 = place(new TSpinEdit(6, 8, 6, Panel3), QStringLiteral("SpinEdit1"), 104, 32, 49, 23);
     connect(SpinEdit1, &TSpinEdit::textChanged, this, &Tfquimbel::SpinEdit1Change);
+    Label1->setBuddy(SpinEdit1);  // which also names the selector for assistive tools
 
     Button1 = place(new QPushButton(QStringLiteral("Neues Spiel"), Panel3),
                     QStringLiteral("Button1"), 40, 68, 113, 25);
@@ -182,6 +191,7 @@ void Tfquimbel::createRulesText()
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // the player may type into it, but Tab skips it
+    Memo1->setAccessibleName(QStringLiteral("Regeln"));
     {
         QPalette colours = Memo1->palette();
         colours.setColor(QPalette::Base, palette::PanelGrey);
@@ -235,14 +245,17 @@ void Tfquimbel::afterFirstFrame()
     setWindowIcons();
 }
 
-// Tab runs check box, "Neues Spiel", "Hilfe geben", selector (the hidden
-// list, between the last two, is never reached); the check box, first in that
-// order, starts with the focus.
+// Tab runs check box, "Neues Spiel", "Hilfe geben", selector, board; the
+// hidden list is never reached. The check box, first in that order, starts
+// with the focus.
 void Tfquimbel::setTabOrderAndFocus()
 {
     setTabOrder(CB1, Button1);
     setTabOrder(Button1, D1);
     setTabOrder(D1, SpinEdit1);
+    setTabOrder(SpinEdit1, PBox1);
+    // Going on to the board keeps a typed 5, as a click on the board does.
+    SpinEdit1->keepTextWhenLeavingFor(PBox1);
     CB1->setFocus();
 }
 
@@ -352,8 +365,10 @@ void Tfquimbel::FormActivate()
 
 void Tfquimbel::Button1Click()
 {
-    if (dealPuzzle(board_, Catalogue, SpinEdit1->value(), random_) == DealResult::Dealt)
+    if (dealPuzzle(board_, Catalogue, SpinEdit1->value(), random_) == DealResult::Dealt) {
+        PBox1Keys->dealt();
         PBox1Paint();
+    }
 }
 
 void Tfquimbel::SpinEdit1Change()
@@ -366,6 +381,7 @@ void Tfquimbel::PBox1Paint()
 {
     board_.ShowCorrect = CB1->isChecked();
     PBox1->showBoard();
+    PBox1Keys->drawn();
     congratulateWhenSolved();
 }
 
@@ -397,6 +413,18 @@ void Tfquimbel::PBox1MouseDown(Qt::MouseButton, QPoint position)
 {
     if (const auto cell = PBox1->cellAt(position))
         cycleCell(board_, cell->x, cell->y);
+    PBox1Paint();
+}
+
+void Tfquimbel::PBox1CellPressed(int x, int y)
+{
+    cycleCell(board_, x, y);
+    PBox1Paint();
+}
+
+void Tfquimbel::PBox1DigitEntered(int x, int y, int digit)
+{
+    enterDigit(board_, x, y, digit);
     PBox1Paint();
 }
 

@@ -19,6 +19,7 @@ class QPushButton;
 
 namespace quimbel {
 
+class BoardKeys;
 class TPaintBox;
 class TSpinEdit;
 
@@ -51,6 +52,9 @@ public:
     void SpinEdit1Change();
     void PBox1Paint();
     void PBox1MouseDown(Qt::MouseButton button, QPoint position);
+    // The keyboard's and assistive tools' moves on the board, ending as a click does.
+    void PBox1CellPressed(int x, int y);
+    void PBox1DigitEntered(int x, int y, int digit);
     void D1Click();
     void CloseClick();
 
@@ -88,6 +92,7 @@ private:
     QWidget* Panel1 = nullptr;
     QWidget* Panel3 = nullptr;
     TPaintBox* PBox1 = nullptr;
+    BoardKeys* PBox1Keys = nullptr;
     QLabel* Label1 = nullptr;
     TSpinEdit* SpinEdit1 = nullptr;
     QPushButton* Button1 = nullptr;

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -31,7 +32,9 @@
 #include <random>
 #include <vector>
 
+#include "board_view/cursor_mark.h"
 #include "board_view/renderer.h"
+#include "controls/board_keys.h"
 #include "controls/spin_edit.h"
 #include "game/board.h"
 #include "game/play.h"
@@ -627,7 +630,16 @@ QString Soak::checkPicture(const Board& board)
         expected_ = renderBoard(drawn, area.width(), area.height());
         expectedOf_ = drawn;
     }
-    const QImage& expected = expected_;
+    // Tab reaches the board, whose keyboard cursor then shows.
+    QImage withCursor;
+    if (box_->hasFocus()) {
+        withCursor = expected_;
+        QPainter painter(&withCursor);
+        const BoardCursor cursor = BoardKeys::of(*box_)->cursor();
+        drawCursorMark(painter, computeLayout(area.width(), area.height(), drawn.BoardSize),
+                       {cursor.x, cursor.y});
+    }
+    const QImage& expected = withCursor.isNull() ? expected_ : withCursor;
     if (shown.size() != expected.size())
         return QStringLiteral("the paint area shows %1 x %2 pixels").arg(shown.width()).arg(shown.height());
     for (int y = 0; y < shown.height(); ++y) {

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "board_view/geometry.h"
+#include "controls/board_keys.h"
 #include "controls/paint_box.h"
 #include "uquimbel.h"
 
@@ -73,6 +74,35 @@ inline QPoint cellCentre(const Tfquimbel& window, int x, int y)
 {
     const QRect cell = cellRect(window, x, y);
     return cell.topLeft() + QPoint(cell.width() / 2, cell.height() / 2);
+}
+
+inline BoardKeys& boardKeys(const Tfquimbel& window)
+{
+    BoardKeys* keys = BoardKeys::of(*paintBox(window));
+    if (!keys)
+        qFatal("the board takes no keys");
+    return *keys;
+}
+
+// The keyboard focus moved on to the board by Tab, as a player gets it there.
+inline bool focusBoardByTab()
+{
+    for (int press = 0; press < 8; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        if (focus->objectName() == u"PBox1")
+            return true;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return false;
+}
+
+// A key to the control with the focus, as a player presses it.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, key, modifiers);
 }
 
 // The picture the paint box shows now.

@@ -198,8 +198,8 @@ void WindowTest::layoutOfControls()
     QCOMPARE(lines.index(0, 0).data().toString(), QStringLiteral("#5"));
     QCOMPARE(lines.index(lines.rowCount() - 1, 0).data().toString(), QStringLiteral("["));
 
-    // Tab runs CB1, Button1, D1, SpinEdit1 and skips the memo and the hidden list.
-    const char* tabOrder[] = {"Button1", "D1", "SpinEdit1", "CB1"};
+    // Tab runs CB1, Button1, D1, SpinEdit1, the board and skips the memo and the hidden list.
+    const char* tabOrder[] = {"Button1", "D1", "SpinEdit1", "PBox1", "CB1"};
     for (const char* next : tabOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
