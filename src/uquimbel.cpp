@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -21,10 +20,7 @@
 
 #include <chrono>
 
-#include "board_view/geometry.h"
 #include "board_view/palette.h"
-#include "board_view/picture_change.h"
-#include "board_view/renderer.h"
 #include "board_view/verdana.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
@@ -167,10 +163,12 @@ void Tfquimbel::createPanels()
 // The board's paint area: all of Panel1 right of the side panel.
 void Tfquimbel::createPaintBox()
 {
-    PBox1 = place(new TPaintBox(Panel1), QStringLiteral("PBox1"), PanelWidth, 0,
+    PBox1 = place(new TPaintBox(board_, Panel1), QStringLiteral("PBox1"), PanelWidth, 0,
                   ClientWidth - PanelWidth, ClientHeight);
-    PBox1->onPaint = [this](QPainter& canvas) { drawBoard(canvas); };
     connect(PBox1, &TPaintBox::mouseDown, this, &Tfquimbel::PBox1MouseDown);
+    // What the first frame does not show waits until it is on screen.
+    connect(PBox1, &TPaintBox::painted, this, &Tfquimbel::afterFirstFrame,
+            Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 // The size selector with its label, and "Neues Spiel", at the top of the side panel.
@@ -301,16 +299,15 @@ void Tfquimbel::createShortcuts()
     Memo1->installEventFilter(this);
 }
 
+// The menu item whose shortcut the key is; the keypad's Enter counts as Enter,
+// as it does for the window's own shortcuts.
 QAction* Tfquimbel::menuShortcutFor(const QKeyEvent& key) const
 {
-    if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return nullptr;
-    switch (key.key()) {
-    case Qt::Key_Escape: return M1;
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return M3;
-    default: return nullptr;
-    }
+    const QKeySequence pressed(key.keyCombination().toCombined() & ~int(Qt::KeypadModifier));
+    for (QAction* action : {M1, M3})
+        if (action->shortcuts().contains(pressed))
+            return action;
+    return nullptr;
 }
 
 bool Tfquimbel::eventFilter(QObject* watched, QEvent* event)
@@ -389,32 +386,10 @@ void Tfquimbel::SpinEdit1Change()
     Button1Click();
 }
 
-void Tfquimbel::drawBoard(QPainter& canvas)
-{
-    if (!drawn_) {
-        drawn_ = true;
-        QMetaObject::invokeMethod(this, &Tfquimbel::afterFirstFrame, Qt::QueuedConnection);
-    }
-    board_.ShowCorrect = CB1->isChecked();
-    // The painter draws into the window's backing store, itself an off-screen
-    // buffer that reaches the screen in one copy once the whole board is in
-    // it, at the screen's device pixel ratio; a picture of our own would only
-    // add a second buffer and a second copy.
-    quimbel::drawBoard(canvas, board_, PBox1->width(), PBox1->height());
-}
-
 void Tfquimbel::PBox1Paint()
 {
-    // The board is drawn whole every time, but only the part whose picture
-    // changed since the last call is let through to the screen: a click
-    // copies one cell to the display instead of the whole paint box.
     board_.ShowCorrect = CB1->isChecked();
-    const QRegion changed = shownArea_ == PBox1->size()
-                                ? changedArea(shown_, board_, PBox1->width(), PBox1->height())
-                                : QRegion(PBox1->rect());
-    PBox1->repaint(changed.isEmpty() ? QRegion(PBox1->rect()) : changed);
-    shown_ = board_;
-    shownArea_ = PBox1->size();
+    PBox1->showBoard();
     congratulateWhenSolved();
 }
 
@@ -447,8 +422,7 @@ void Tfquimbel::congratulateWhenSolved()
 
 void Tfquimbel::PBox1MouseDown(Qt::MouseButton, QPoint position)
 {
-    if (const auto cell = cellAt(position.x(), position.y(), PBox1->width(), PBox1->height(),
-                                 board_.BoardSize, board_.CellSize))
+    if (const auto cell = PBox1->cellAt(position))
         cycleCell(board_, cell->x, cell->y);
     PBox1Paint();
 }

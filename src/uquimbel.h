@@ -14,7 +14,6 @@ class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
-class QPainter;
 class QTextEdit;
 class QPushButton;
 
@@ -80,16 +79,12 @@ private:
     void afterFirstFrame();
     void createShortcuts();
     QAction* menuShortcutFor(const QKeyEvent& key) const;
-    void drawBoard(QPainter& canvas);
     void congratulateWhenSolved();
 
     Board board_;
     RandomSource random_;
     quimbel::Catalogue Catalogue;  // the catalogue lines, which ListBox1 shows too; dealing reads these
     bool activated_ = false;
-    bool drawn_ = false;
-    Board shown_;      // the board as the last PBox1Paint put it on screen
-    QSize shownArea_;  // and the size of the paint box then; none before the first
     bool congratulationQueued_ = false;
     QPointer<QMessageBox> congratulation_;
 

@@ -25,10 +25,9 @@ std::int32_t digitSizeFor(std::int32_t cellSize);
 // The layout of an n x n grid in a width x height paint area; all 0 when n <= 0.
 Layout computeLayout(std::int32_t width, std::int32_t height, std::int32_t n);
 
-// The cell under point (px, py), using the cell size of the last drawing and the
-// origin computed again from the paint area; none outside the n x n squares,
-// and none when n is outside 1..MaxBoardSize or no cell size is known yet.
-std::optional<Cell> cellAt(std::int32_t px, std::int32_t py, std::int32_t width,
-                           std::int32_t height, std::int32_t n, std::int32_t cellSize);
+// The cell under point (px, py) of an n x n grid laid out as layout; none
+// outside the n x n squares, and none when n is outside 1..MaxBoardSize or
+// the layout has no cells (no drawing yet).
+std::optional<Cell> cellAt(const Layout& layout, std::int32_t n, std::int32_t px, std::int32_t py);
 
 }  // namespace quimbel

@@ -1,18 +1,16 @@
 // Where the pictures of two boards differ: the cells that changed, or the whole paint area.
 #include "board_view/picture_change.h"
 
-#include "board_view/geometry.h"
-
 namespace quimbel {
 
-QRegion changedArea(const Board& shown, const Board& now, int width, int height)
+QRegion changedArea(const Board& shown, const Board& now, const Layout& layout, int width,
+                    int height)
 {
     const QRegion whole(0, 0, width, height);
     const int n = now.BoardSize;
     if (n != shown.BoardSize || n < 1 || n > MaxBoardSize || now.ShowCorrect != shown.ShowCorrect
         || now.WallRight != shown.WallRight || now.WallBelow != shown.WallBelow)
         return whole;
-    const Layout layout = computeLayout(width, height, n);
     const int c = layout.CellSize;
     QRegion changed;
     for (int x = 1; x <= n; ++x)
