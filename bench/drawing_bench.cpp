@@ -31,10 +31,11 @@ double secondsSince(Clock::time_point start)
 void drawBoard(benchmark::State& state)
 {
     quimbel::Board board = quimbel::bench::sampleBoard(int(state.range(0)));
+    const quimbel::Layout layout = quimbel::computeLayout(BoxWidth, BoxHeight, board.BoardSize);
     QImage area(BoxWidth, BoxHeight, QImage::Format_RGB32);
     for (auto _ : state) {
         QPainter painter(&area);
-        quimbel::drawBoard(painter, board, BoxWidth, BoxHeight);
+        quimbel::drawBoard(painter, board, layout, BoxWidth, BoxHeight);
         painter.end();
         benchmark::DoNotOptimize(area.constBits());
     }
@@ -57,6 +58,7 @@ BENCHMARK(fillPaintArea)->Unit(benchmark::kMicrosecond);
 void drawAgainstFill(benchmark::State& state)
 {
     quimbel::Board board = quimbel::bench::sampleBoard(int(state.range(0)));
+    const quimbel::Layout layout = quimbel::computeLayout(BoxWidth, BoxHeight, board.BoardSize);
     QImage area(BoxWidth, BoxHeight, QImage::Format_RGB32);
     double draw = 0;
     double fill = 0;
@@ -64,7 +66,7 @@ void drawAgainstFill(benchmark::State& state)
         auto start = Clock::now();
         {
             QPainter painter(&area);
-            quimbel::drawBoard(painter, board, BoxWidth, BoxHeight);
+            quimbel::drawBoard(painter, board, layout, BoxWidth, BoxHeight);
         }
         benchmark::DoNotOptimize(area.constBits());
         const double drawn = secondsSince(start);

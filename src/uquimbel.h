@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #include "game/board.h"
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 #include "puzzles/catalogue.h"
 
 class QAction;
@@ -14,12 +14,12 @@ class QCheckBox;
 class QKeyEvent;
 class QLabel;
 class QListView;
-class QPainter;
 class QTextEdit;
 class QPushButton;
 
 namespace quimbel {
 
+class BoardKeys;
 class TPaintBox;
 class TSpinEdit;
 
@@ -41,9 +41,6 @@ public:
     // Replaces the clock seed, so that a test can replay a whole game.
     void seedRandom(RandomSource::result_type seed) { random_.seed(seed); }
 
-    // The window's font, which its controls take too.
-    static QFont windowFont();
-
     // The lines of the rules text, as the player reads them.
     static const QStringList& rulesText();
 
@@ -55,6 +52,9 @@ public:
     void SpinEdit1Change();
     void PBox1Paint();
     void PBox1MouseDown(Qt::MouseButton button, QPoint position);
+    // The keyboard's and assistive tools' moves on the board, ending as a click does.
+    void PBox1CellPressed(int x, int y);
+    void PBox1DigitEntered(int x, int y, int digit);
     void D1Click();
     void CloseClick();
 
@@ -63,7 +63,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -80,16 +79,12 @@ private:
     void afterFirstFrame();
     void createShortcuts();
     QAction* menuShortcutFor(const QKeyEvent& key) const;
-    void drawBoard(QPainter& canvas);
     void congratulateWhenSolved();
 
     Board board_;
     RandomSource random_;
     quimbel::Catalogue Catalogue;  // the catalogue lines, which ListBox1 shows too; dealing reads these
     bool activated_ = false;
-    bool drawn_ = false;
-    Board shown_;      // the board as the last PBox1Paint put it on screen
-    QSize shownArea_;  // and the size of the paint box then; none before the first
     bool congratulationQueued_ = false;
     QPointer<QMessageBox> congratulation_;
 
@@ -97,6 +92,7 @@ private:
     QWidget* Panel1 = nullptr;
     QWidget* Panel3 = nullptr;
     TPaintBox* PBox1 = nullptr;
+    BoardKeys* PBox1Keys = nullptr;
     QLabel* Label1 = nullptr;
     TSpinEdit* SpinEdit1 = nullptr;
     QPushButton* Button1 = nullptr;

@@ -42,15 +42,19 @@ Layout computeLayout(std::int32_t width, std::int32_t height, std::int32_t n)
     return layout;
 }
 
-std::optional<Cell> cellAt(std::int32_t px, std::int32_t py, std::int32_t width,
-                           std::int32_t height, std::int32_t n, std::int32_t cellSize)
+QRect cellRect(const Layout& layout, std::int32_t x, std::int32_t y)
+{
+    const std::int32_t c = layout.CellSize;
+    return {layout.OriginX + (x - 1) * c, layout.OriginY + (y - 1) * c, c, c};
+}
+
+std::optional<Cell> cellAt(const Layout& layout, std::int32_t n, std::int32_t px, std::int32_t py)
 {
     // Beyond MaxBoardSize the caller would index past the board's grids.
-    if (n <= 0 || n > MaxBoardSize || cellSize <= 0)
+    if (n <= 0 || n > MaxBoardSize || layout.CellSize <= 0)
         return std::nullopt;
-    const Layout layout = computeLayout(width, height, n);
-    const std::int64_t x = floorDiv(std::int64_t{px} - layout.OriginX, cellSize) + 1;
-    const std::int64_t y = floorDiv(std::int64_t{py} - layout.OriginY, cellSize) + 1;
+    const std::int64_t x = floorDiv(std::int64_t{px} - layout.OriginX, layout.CellSize) + 1;
+    const std::int64_t y = floorDiv(std::int64_t{py} - layout.OriginY, layout.CellSize) + 1;
     if (x < 1 || x > n || y < 1 || y > n)
         return std::nullopt;
     return Cell{static_cast<std::int32_t>(x), static_cast<std::int32_t>(y)};

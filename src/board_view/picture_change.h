@@ -3,14 +3,16 @@
 
 #include <QRegion>
 
+#include "board_view/geometry.h"
 #include "game/board.h"
 
 namespace quimbel {
 
-// The part of a width x height paint area in which the picture of board now
-// differs from that of board shown: the squares of the cells whose given,
+// The part of a width x height paint area, laid out as layout for board now,
+// in which the picture of now differs from that of board shown: the squares of the cells whose given,
 // entry or solution changed, or the whole area when the size, a wall or the
 // highlight switch changed. Empty when the pictures are the same.
-QRegion changedArea(const Board& shown, const Board& now, int width, int height);
+QRegion changedArea(const Board& shown, const Board& now, const Layout& layout, int width,
+                    int height);
 
 }  // namespace quimbel

@@ -7,8 +7,6 @@
 #include <QPainter>
 #include <QString>
 
-#include <optional>
-
 #include "board_view/digit_stamps.h"
 #include "board_view/geometry.h"
 #include "board_view/palette.h"
@@ -81,21 +79,20 @@ void drawDigits(QPainter& painter, const Board& board, const Layout& layout, qre
             const int v = board.Entries[x][y];
             if (v <= 0)
                 continue;
-            const int left = layout.OriginX + (x - 1) * c;
-            const int top = layout.OriginY + (y - 1) * c;
+            const QRect cell = cellRect(layout, x, y);
             const bool given = v == board.Givens[x][y];
             const bool yellow = board.ShowCorrect && !given && v == board.Solution[x][y];
             const QColor* fill = yellow ? &Yellow : board.ShowCorrect ? nullptr : &White;
             const int tw = v <= 9 ? digits.width(v) : 0;
             const int th = digits.height();
-            const QRect box(left + c / 2 - tw / 2, top + c / 2 - th / 2, tw, th);
+            const QRect box(cell.left() + c / 2 - tw / 2, cell.top() + c / 2 - th / 2, tw, th);
             // Inside the cell the picture is still white, so a stamp over white
             // gives the same pixels as a transparent text box.
             const DigitLook look = given    ? DigitLook::BlueOnWhite
                                    : yellow ? DigitLook::BlackOnYellow
                                             : DigitLook::BlackOnWhite;
-            const QRect inside(left + 1, top + 1, c - 1, c - 1);
-            if (!digits.stamp(painter, v, look, box.topLeft(), inside))
+            // Inside the outline, which the cell shares with its neighbours.
+            if (!digits.stamp(painter, v, look, box.topLeft(), cell.adjusted(1, 1, 0, 0)))
                 drawDigitText(painter, v, box, fill, given ? Blue : Black, pixels);
         }
     }
@@ -149,48 +146,39 @@ void drawFrame(QPainter& painter, const Board& board, const Layout& layout)
     painter.fillRect(QRect(left + span + 2, top, 3, side), Navy);
 }
 
-// The layout for the area, stored in the board; none without a board to draw.
-std::optional<Layout> layOut(Board& board, int width, int height)
+// Whether there is a grid to draw: a board of 1..MaxBoardSize cells a side
+// whose cells have room in the area.
+bool drawable(const Board& board, const Layout& layout, int width, int height)
 {
     const int n = board.BoardSize;
-    if (n < 1 || n > MaxBoardSize)
-        return std::nullopt;
-    const Layout layout = computeLayout(width, height, n);
-    board.CellSize = layout.CellSize;
-    board.DigitSize = layout.DigitSize;
-    if (width <= 0 || height <= 0 || layout.CellSize <= 0)
-        return std::nullopt;
-    return layout;
+    return n >= 1 && n <= MaxBoardSize && width > 0 && height > 0 && layout.CellSize > 0;
 }
 
 }  // namespace
 
-void drawBoard(QPainter& painter, Board& board, int width, int height)
+void drawBoard(QPainter& painter, const Board& board, const Layout& layout, int width, int height)
 {
     painter.fillRect(QRect(0, 0, width, height), White);
-    const std::optional<Layout> layout = layOut(board, width, height);
-    if (!layout)
+    if (!drawable(board, layout, width, height))
         return;
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    drawCells(painter, board, *layout);
-    drawDigits(painter, board, *layout, painter.device()->devicePixelRatio());
-    drawWalls(painter, board, *layout);
-    drawFrame(painter, board, *layout);
+    drawCells(painter, board, layout);
+    drawDigits(painter, board, layout, painter.device()->devicePixelRatio());
+    drawWalls(painter, board, layout);
+    drawFrame(painter, board, layout);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 
-QImage renderBoard(Board& board, int width, int height, qreal devicePixelRatio)
+QImage renderBoard(const Board& board, int width, int height, qreal devicePixelRatio)
 {
     const QSize logical(width > 0 ? width : 0, height > 0 ? height : 0);
     QImage image(logical * devicePixelRatio, QImage::Format_RGB32);
-    if (image.isNull()) {
-        layOut(board, width, height);
+    if (image.isNull())
         return image;
-    }
     image.setDevicePixelRatio(devicePixelRatio);
     QPainter painter(&image);
-    drawBoard(painter, board, width, height);
+    drawBoard(painter, board, computeLayout(width, height, board.BoardSize), width, height);
     return image;
 }
 

@@ -1,23 +1,82 @@
-// A plain drawing surface for the board.
+// The board's paint area: lays the board out, draws it and keeps a record of what is on screen.
 #include "controls/paint_box.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
+
+#include "board_view/cursor_mark.h"
+#include "board_view/picture_change.h"
+#include "board_view/renderer.h"
 
 namespace quimbel {
 
-TPaintBox::TPaintBox(QWidget* parent) : QWidget(parent)
+TPaintBox::TPaintBox(Board& board, QWidget* parent) : QWidget(parent), board_(board)
 {
     // Every paint covers every pixel of the box; nothing behind it shows.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void TPaintBox::layOut()
+{
+    const std::int32_t n = board_.BoardSize;
+    laidOutBoardSize_ = n;
+    // Without a board to draw the last drawing's sizes stay.
+    if (n < 1 || n > MaxBoardSize) {
+        layout_ = {};
+        return;
+    }
+    layout_ = computeLayout(width(), height(), n);
+    board_.CellSize = layout_.CellSize;
+    board_.DigitSize = layout_.DigitSize;
+}
+
+void TPaintBox::showBoard()
+{
+    layOut();
+    // The board is drawn whole every time, but only the part whose picture
+    // changed since the last showing is let through to the screen: a click
+    // copies one cell to the display instead of the whole paint box.
+    const QRegion changed = shownArea_ == size()
+                                ? changedArea(shown_, board_, layout_, width(), height())
+                                : QRegion(rect());
+    showing_ = true;
+    repaint(changed.isEmpty() ? QRegion(rect()) : changed);
+    showing_ = false;
+    shown_ = board_;
+    shownArea_ = size();
+}
+
+std::optional<Cell> TPaintBox::cellAt(QPoint position) const
+{
+    return quimbel::cellAt(layout_, laidOutBoardSize_, position.x(), position.y());
+}
+
+void TPaintBox::setCursorMark(std::optional<Cell> cell)
+{
+    if (cell == cursorMark_)
+        return;
+    if (cursorMark_)
+        update(cursorMarkRect(layout_, *cursorMark_));
+    cursorMark_ = cell;
+    if (cursorMark_)
+        update(cursorMarkRect(layout_, *cursorMark_));
+}
+
 void TPaintBox::paintEvent(QPaintEvent*)
 {
-    if (!onPaint)
-        return;
+    // A paint the platform asks for is a drawing of its own and lays the board out afresh.
+    if (!showing_)
+        layOut();
+    // The painter draws into the window's backing store, itself an off-screen
+    // buffer that reaches the screen in one copy once the whole board is in
+    // it, at the screen's device pixel ratio; a picture of our own would only
+    // add a second buffer and a second copy.
     QPainter painter(this);
-    onPaint(painter);
+    drawBoard(painter, board_, layout_, width(), height());
+    if (cursorMark_)
+        drawCursorMark(painter, layout_, *cursorMark_);
+    emit painted();
 }
 
 void TPaintBox::mousePressEvent(QMouseEvent* event)

@@ -10,6 +10,15 @@ using namespace quimbel::board_view_test;
 namespace {
 constexpr int Width = WindowPaintWidth;
 constexpr int Height = WindowPaintHeight;
+
+// The n x n layout of the window's paint area with the cell edge replaced, as
+// a drawing without room for cells (0) or a broken one would leave it.
+quimbel::Layout windowLayout(int n, int cellSize)
+{
+    quimbel::Layout layout = quimbel::computeLayout(Width, Height, n);
+    layout.CellSize = cellSize;
+    return layout;
+}
 }  // namespace
 
 class BoardGeometryTest : public QObject {
@@ -22,11 +31,13 @@ private slots:
     void digitSize();
     void layoutOfNoBoard_data();
     void layoutOfNoBoard();
+    void cellSquare_data();
+    void cellSquare();
     void hit_data();
     void hit();
     void miss_data();
     void miss();
-    void usesTheGivenCellSize();
+    void usesTheGivenLayout();
 };
 
 void BoardGeometryTest::layout_data()
@@ -91,6 +102,26 @@ void BoardGeometryTest::layoutOfNoBoard()
     QCOMPARE(layout.DigitSize, 0);
 }
 
+void BoardGeometryTest::cellSquare_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QRect>("square");
+    QTest::newRow("6, top-left") << 6 << 1 << 1 << QRect(30, 31, 93, 93);
+    QTest::newRow("6, column 3, row 2") << 6 << 3 << 2 << QRect(216, 124, 93, 93);
+    QTest::newRow("6, bottom-right") << 6 << 6 << 6 << QRect(495, 496, 93, 93);
+    QTest::newRow("8, bottom-right") << 8 << 8 << 8 << QRect(516, 517, 69, 69);
+}
+
+void BoardGeometryTest::cellSquare()
+{
+    QFETCH(int, n);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QTEST(quimbel::cellRect(quimbel::computeLayout(Width, Height, n), x, y), "square");
+}
+
 void BoardGeometryTest::hit_data()
 {
     QTest::addColumn<int>("px");
@@ -114,7 +145,7 @@ void BoardGeometryTest::hit()
     QFETCH(int, cellSize);
     QFETCH(int, column);
     QFETCH(int, row);
-    const std::optional<Cell> cell = quimbel::cellAt(px, py, Width, Height, n, cellSize);
+    const std::optional<Cell> cell = quimbel::cellAt(windowLayout(n, cellSize), n, px, py);
     QVERIFY(cell.has_value());
     QCOMPARE(*cell, (Cell{column, row}));
 }
@@ -146,19 +177,20 @@ void BoardGeometryTest::miss()
     QFETCH(int, py);
     QFETCH(int, n);
     QFETCH(int, cellSize);
-    const std::optional<Cell> cell = quimbel::cellAt(px, py, Width, Height, n, cellSize);
+    const std::optional<Cell> cell = quimbel::cellAt(windowLayout(n, cellSize), n, px, py);
     QVERIFY2(!cell.has_value(),
              cell ? qPrintable(QStringLiteral("hit (%1, %2)").arg(cell->x).arg(cell->y)) : "");
 }
 
-void BoardGeometryTest::usesTheGivenCellSize()
+void BoardGeometryTest::usesTheGivenLayout()
 {
-    // The origin comes from the paint area, the cell edge from the last
-    // drawing: at N = 6 the origin is (30, 31), with an edge of 50 instead of 93.
-    QCOMPARE(quimbel::cellAt(30 + 50, 31, Width, Height, 6, 50), (std::optional<Cell>{Cell{2, 1}}));
-    QCOMPARE(quimbel::cellAt(30 + 5 * 50 + 49, 31 + 49, Width, Height, 6, 50),
-             (std::optional<Cell>{Cell{6, 1}}));
-    QCOMPARE(quimbel::cellAt(30 + 6 * 50, 31, Width, Height, 6, 50), std::optional<Cell>{});
+    // The layout the last drawing made, not one computed again: origin (10, 20), edge 50.
+    const quimbel::Layout layout{50, 23, 10, 20};
+    QCOMPARE(quimbel::cellAt(layout, 6, 10 + 50, 20), (std::optional<Cell>{Cell{2, 1}}));
+    QCOMPARE(quimbel::cellAt(layout, 6, 10 + 5 * 50 + 49, 20 + 49), (std::optional<Cell>{Cell{6, 1}}));
+    QCOMPARE(quimbel::cellAt(layout, 6, 10 + 6 * 50, 20), std::optional<Cell>{});
+    QCOMPARE(quimbel::cellAt(layout, 6, 9, 20), std::optional<Cell>{});
+    QCOMPARE(quimbel::cellAt(layout, 6, 10, 19), std::optional<Cell>{});
 }
 
 QTEST_APPLESS_MAIN(BoardGeometryTest)

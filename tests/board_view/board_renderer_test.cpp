@@ -38,9 +38,8 @@ struct CellBox {
 
 CellBox cellBox(int n, int x, int y)
 {
-    const quimbel::Layout layout = quimbel::computeLayout(Width, Height, n);
-    return {layout.OriginX + (x - 1) * layout.CellSize,
-            layout.OriginY + (y - 1) * layout.CellSize, layout.CellSize};
+    const QRect square = quimbel::cellRect(quimbel::computeLayout(Width, Height, n), x, y);
+    return {square.left(), square.top(), square.width()};
 }
 
 int count(const QImage& image, const QRect& area, QRgb colour)
@@ -100,8 +99,8 @@ class BoardRendererTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void sizeAndLayout_data();
-    void sizeAndLayout();
+    void imageSize_data();
+    void imageSize();
     void noBoardLeavesTheImageWhite_data();
     void noBoardLeavesTheImageWhite();
     void emptyCellIsWhiteInsideAGreyOutline_data();
@@ -122,28 +121,24 @@ private slots:
     void twiceTheDevicePixels();
 };
 
-void BoardRendererTest::sizeAndLayout_data()
+void BoardRendererTest::imageSize_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<int>("cellSize");
-    QTest::addColumn<int>("digitSize");
-    QTest::newRow("window, 6") << Width << Height << 6 << 93 << 42;
-    QTest::newRow("window, 8") << Width << Height << 8 << 69 << 31;
-    QTest::newRow("small area, 3") << 300 << 200 << 3 << 46 << 21;
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("window") << Width << Height << 1.0;
+    QTest::newRow("window, ratio 2") << Width << Height << 2.0;
+    QTest::newRow("small area") << 300 << 200 << 1.0;
 }
 
-void BoardRendererTest::sizeAndLayout()
+void BoardRendererTest::imageSize()
 {
     QFETCH(int, width);
     QFETCH(int, height);
-    QFETCH(int, n);
-    Board board = boardOfSize(n);
-    const QImage image = quimbel::renderBoard(board, width, height);
-    QCOMPARE(image.size(), QSize(width, height));
-    QTEST(board.CellSize, "cellSize");
-    QTEST(board.DigitSize, "digitSize");
+    QFETCH(qreal, ratio);
+    const QImage image = quimbel::renderBoard(boardOfSize(6), width, height, ratio);
+    QCOMPARE(image.size(), QSize(width, height) * ratio);
+    QCOMPARE(image.devicePixelRatio(), ratio);
 }
 
 void BoardRendererTest::noBoardLeavesTheImageWhite_data()
@@ -164,9 +159,6 @@ void BoardRendererTest::noBoardLeavesTheImageWhite()
     const QImage image = quimbel::renderBoard(board, Width, Height);
     QCOMPARE(image.size(), QSize(Width, Height));
     QVERIFY(all(image, image.rect(), White));
-    // No layout was made, so the last drawing's values stay.
-    QCOMPARE(board.CellSize, 80);
-    QCOMPARE(board.DigitSize, 34);
 }
 
 void BoardRendererTest::emptyCellIsWhiteInsideAGreyOutline_data()
@@ -437,13 +429,10 @@ void BoardRendererTest::twiceTheDevicePixels()
     board.Entries[2][1] = board.Solution[2][1];                        // correct
     board.Entries[3][1] = board.Solution[3][1] % 4 + 1;                // wrong
     board.ShowCorrect = showCorrect;
-    Board fine = board;
     const QImage once = quimbel::renderBoard(board, Width, Height);
-    const QImage twice = quimbel::renderBoard(fine, Width, Height, 2);
+    const QImage twice = quimbel::renderBoard(board, Width, Height, 2);
     QCOMPARE(twice.size(), QSize(2 * Width, 2 * Height));
     QCOMPARE(twice.devicePixelRatio(), 2.0);
-    QCOMPARE(fine.CellSize, board.CellSize);
-    QCOMPARE(fine.DigitSize, board.DigitSize);
 
     const QRect digitCells[] = {cellBox(n, 1, 1).inside(), cellBox(n, 2, 1).inside(),
                                 cellBox(n, 3, 1).inside()};

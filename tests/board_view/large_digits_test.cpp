@@ -43,7 +43,8 @@ QImage drawnInPlace(const Board& board, QPoint offset)
     picture.fill(palette::White);
     QPainter painter(&picture);
     painter.translate(offset);
-    drawBoard(painter, empty, WindowPaintWidth, WindowPaintHeight);
+    drawBoard(painter, empty, computeLayout(WindowPaintWidth, WindowPaintHeight, empty.BoardSize), WindowPaintWidth,
+              WindowPaintHeight);
     const Layout layout = computeLayout(WindowPaintWidth, WindowPaintHeight, board.BoardSize);
     const QFont font = verdanaPixels((layout.DigitSize * 96 + 36) / 72);
     const QFontMetrics metrics(font);
@@ -74,7 +75,8 @@ QImage drawn(Board board, QPoint offset)
     picture.fill(palette::White);
     QPainter painter(&picture);
     painter.translate(offset);
-    drawBoard(painter, board, WindowPaintWidth, WindowPaintHeight);
+    drawBoard(painter, board, computeLayout(WindowPaintWidth, WindowPaintHeight, board.BoardSize), WindowPaintWidth,
+              WindowPaintHeight);
     return picture;
 }
 

@@ -2,6 +2,7 @@
 #include <QRegion>
 #include <QTest>
 
+#include "board_view/geometry.h"
 #include "board_view/picture_change.h"
 #include "board_view_support.h"
 #include "game/board.h"
@@ -74,7 +75,8 @@ void PictureChangeTest::changedArea()
     case Change::Size: now.BoardSize = 7; break;
     case Change::Unseen: now.Entries[7][7] = 3; break;
     }
-    QCOMPARE(quimbel::changedArea(shown, now, Width, Height), area);
+    const quimbel::Layout layout = quimbel::computeLayout(Width, Height, now.BoardSize);
+    QCOMPARE(quimbel::changedArea(shown, now, layout, Width, Height), area);
 }
 
 QTEST_MAIN(PictureChangeTest)

@@ -1,0 +1,170 @@
+// The paint box: the one layout it records, the hit test by it, and what of a change reaches the screen.
+#include <QPaintEvent>
+#include <QRegion>
+#include <QTest>
+
+#include "board_view/geometry.h"
+#include "board_view_support.h"
+#include "controls/paint_box.h"
+#include "game/board.h"
+
+using quimbel::Board;
+using quimbel::Cell;
+using quimbel::TPaintBox;
+using namespace quimbel::board_view_test;
+
+namespace {
+
+Board boardOfSize(int n)
+{
+    Board board;
+    board.BoardSize = n;
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            board.Solution[x][y] = (x + y) % 4 + 1;
+    return board;
+}
+
+// The areas the box's paint events covered.
+class PaintLog : public QObject {
+public:
+    explicit PaintLog(QWidget& widget) { widget.installEventFilter(this); }
+    QList<QRegion> regions;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            regions.append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+}  // namespace
+
+class PaintBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void recordsTheLayout_data();
+    void recordsTheLayout();
+    void noBoardKeepsTheLastSizes_data();
+    void noBoardKeepsTheLastSizes();
+    void hitTestByTheLastDrawing();
+    void onlyTheChangeReachesTheScreen();
+};
+
+void PaintBoxTest::recordsTheLayout_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<int>("digitSize");
+    QTest::newRow("window, 6") << WindowPaintWidth << WindowPaintHeight << 6 << 93 << 42;
+    QTest::newRow("window, 8") << WindowPaintWidth << WindowPaintHeight << 8 << 69 << 31;
+    QTest::newRow("small area, 3") << 300 << 200 << 3 << 46 << 21;
+}
+
+// Showing the board and a paint the platform asks for both lay it out for the
+// box as it is then, and record the sizes in the board.
+void PaintBoxTest::recordsTheLayout()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, n);
+    Board board = boardOfSize(n);
+    TPaintBox box(board);
+    box.resize(width, height);
+    box.showBoard();
+    QTEST(board.CellSize, "cellSize");
+    QTEST(board.DigitSize, "digitSize");
+    QCOMPARE(box.layout().CellSize, board.CellSize);
+
+    board = boardOfSize(n + 1);
+    box.grab();
+    QCOMPARE(board.CellSize, quimbel::computeLayout(width, height, n + 1).CellSize);
+    QCOMPARE(board.DigitSize, quimbel::computeLayout(width, height, n + 1).DigitSize);
+}
+
+void PaintBoxTest::noBoardKeepsTheLastSizes_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("none dealt") << 0;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("beyond the grids") << 11;
+}
+
+void PaintBoxTest::noBoardKeepsTheLastSizes()
+{
+    QFETCH(int, n);
+    Board board;
+    board.BoardSize = n;
+    TPaintBox box(board);
+    box.resize(WindowPaintWidth, WindowPaintHeight);
+    box.showBoard();
+    const QImage picture = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(board.CellSize, 80);
+    QCOMPARE(board.DigitSize, 34);
+    QCOMPARE(box.cellAt(QPoint(100, 100)), std::optional<Cell>{});
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != White)
+                QFAIL(qPrintable(QStringLiteral("(%1, %2) is not white").arg(x).arg(y)));
+}
+
+// A point maps to the cell the player sees: by the layout the last drawing
+// made, not by a board changed since.
+void PaintBoxTest::hitTestByTheLastDrawing()
+{
+    Board board = boardOfSize(6);
+    TPaintBox box(board);
+    box.resize(WindowPaintWidth, WindowPaintHeight);
+    QCOMPARE(box.cellAt(QPoint(300, 300)), std::optional<Cell>{});  // nothing drawn yet
+    box.showBoard();
+    QCOMPARE(box.cellAt(QPoint(122, 31)), (std::optional<Cell>{Cell{1, 1}}));
+    QCOMPARE(box.cellAt(QPoint(123, 31)), (std::optional<Cell>{Cell{2, 1}}));
+    QCOMPARE(box.cellAt(QPoint(587, 588)), (std::optional<Cell>{Cell{6, 6}}));
+    QCOMPARE(box.cellAt(QPoint(29, 40)), std::optional<Cell>{});
+
+    board = boardOfSize(8);
+    QCOMPARE(box.cellAt(QPoint(587, 588)), (std::optional<Cell>{Cell{6, 6}}));
+    box.showBoard();
+    // 8 x 8: origin (33, 34), edge 69, so the grid ends at 584, 585.
+    QCOMPARE(box.cellAt(QPoint(584, 585)), (std::optional<Cell>{Cell{8, 8}}));
+    QCOMPARE(box.cellAt(QPoint(587, 588)), std::optional<Cell>{});
+    QCOMPARE(box.cellAt(QPoint(32, 40)), std::optional<Cell>{});
+}
+
+void PaintBoxTest::onlyTheChangeReachesTheScreen()
+{
+    Board board = boardOfSize(6);
+    TPaintBox box(board);
+    box.resize(WindowPaintWidth, WindowPaintHeight);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    PaintLog log(box);
+    const QRegion whole(box.rect());
+
+    box.showBoard();
+    QCOMPARE(log.regions, QList<QRegion>{whole});
+
+    // Cell (3, 2) of 6 x 6: left 30 + 2 * 93, top 31 + 93, with both outlines.
+    board.Entries[3][2] = 2;
+    box.showBoard();
+    QCOMPARE(log.regions.last(), QRegion(216, 124, 94, 94));
+
+    board.ShowCorrect = true;
+    box.showBoard();
+    QCOMPARE(log.regions.last(), whole);
+
+    // A box of another size than the last showing's shows all of it.
+    box.resize(500, 500);
+    log.regions.clear();
+    board.Entries[3][2] = 3;
+    box.showBoard();
+    QCOMPARE(log.regions.last(), QRegion(box.rect()));
+}
+
+QTEST_MAIN(PaintBoxTest)
+#include "paint_box_test.moc"
