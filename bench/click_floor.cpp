@@ -1,18 +1,18 @@
-// The floor of the outside click benchmark: a bare window of the game's size with one push button and a white paint area that repaints one cell per press.
+// The floor of the outside click benchmark: a bare window of the game's size with one push button and a white paint area that repaints one cell per press, with a fill alone.
 #include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QWidget>
 
-#include <algorithm>
 #include <cstdlib>
-#include <map>
+#include <set>
 #include <utility>
 
 namespace {
 
-// Cells of side cell from (originX, originY); a press counts its cell up and repaints it alone.
+// Cells of side cell from (originX, originY); a press turns its cell grey or
+// back to white and repaints it alone: no text, the least a repaint can be.
 class PaintArea : public QWidget {
 public:
     PaintArea(int originX, int originY, int cell, QWidget* parent)
@@ -26,12 +26,8 @@ protected:
     {
         QPainter painter(this);
         painter.fillRect(event->rect(), Qt::white);
-        QFont font = painter.font();
-        // No larger than the glyphs Qt keeps as images: the floor draws no outlines.
-        font.setPixelSize(std::clamp(cell_ * 6 / 10, 8, 48));
-        painter.setFont(font);
-        for (const auto& [at, count] : counts_)
-            painter.drawText(cellRect(at), Qt::AlignCenter, QString::number(count % 10));
+        for (const auto& at : grey_)
+            painter.fillRect(cellRect(at), Qt::lightGray);
     }
 
     void mousePressEvent(QMouseEvent* event) override
@@ -40,7 +36,8 @@ protected:
             return;
         const QPoint p = event->position().toPoint();
         const std::pair at((p.x() - originX_) / cell_, (p.y() - originY_) / cell_);
-        ++counts_[at];
+        if (!grey_.erase(at))
+            grey_.insert(at);
         repaint(cellRect(at));
     }
 
@@ -51,7 +48,7 @@ private:
     }
 
     int originX_, originY_, cell_;
-    std::map<std::pair<int, int>, int> counts_;
+    std::set<std::pair<int, int>> grey_;
 };
 
 }  // namespace
