@@ -79,14 +79,15 @@ void DigitStampsTest::stampIsTheDigitInPlace_data()
     QTest::addColumn<QPoint>("box");
     QTest::addColumn<int>("tolerance");
     // The digit sizes of the window's boards, 5 x 5 to 8 x 8 (50, 42, 36 and
-    // 31 points at 96 dpi); at ratio 1 the largest is drawn in place, not stamped.
+    // 31 points at 96 dpi); at ratio 1 the largest is above Qt's glyph cache,
+    // and its stamps are made at the place they are copied to.
     // At ratio 2 every glyph is larger than Qt keeps as an image, and Qt fills
     // such outlines with edge coverage that varies with the place: a stamp made
     // at one place differs from the digit drawn at another in a few edge pixels,
     // by up to 4 steps of 255 here (Qt 6.4). A stamp one pixel off differs by
     // far more than the 8 allowed.
     const struct { int pixels; qreal ratio; int tolerance; } sizes[] = {
-        {56, 1, 0}, {48, 1, 0}, {41, 1, 0}, {67, 2, 8}, {56, 2, 8}, {48, 2, 8}, {41, 2, 8},
+        {67, 1, 0}, {56, 1, 0}, {48, 1, 0}, {41, 1, 0}, {67, 2, 8}, {56, 2, 8}, {48, 2, 8}, {41, 2, 8},
     };
     for (const auto& size : sizes)
         for (int digit = 1; digit <= 9; ++digit)
