@@ -13,7 +13,7 @@
 
 #include "controls/paint_box.h"
 #include "shown_window.h"
-#include "startup_probe.h"
+#include "display_round_trip.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The program's start, shared by its entry and the start-up probe: what is set once the application object exists.
+// The program's start: what is set once the application object exists.
 #pragma once
 
 class QApplication;

@@ -18,7 +18,8 @@ enum class DigitLook { BlueOnWhite, BlackOnWhite, BlackOnYellow, Count };
 // The digits 1..9 in Verdana at one pixel size, for painters of one device
 // pixel ratio. Laying out and blending glyphs costs more than the rest of
 // the picture, so each digit is drawn once into a stamp that holds its text
-// box and any ink beyond it, over white around the box.
+// box and any ink beyond it, over white around the box. Digits too large for
+// Qt's glyph cache at ratio 1 get a stamp per place they are drawn at.
 class DigitStamps {
 public:
     // The stamps of that size and ratio, made on first use and kept (GUI thread only).
