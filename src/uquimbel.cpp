@@ -9,25 +9,28 @@
 #include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
 
 #include "board_view/palette.h"
 #include "board_view/verdana.h"
+#include "controls/accessible_factory.h"
+#include "controls/board_keys.h"
+#include "controls/catalogue_lines.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
+#include "fixed_window.h"
+#include "game/enter_digit.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
-#include "window_placement.h"
 #include "x11_frame.h"
 #include "window_icons.h"
 
@@ -41,11 +44,6 @@ constexpr int PanelWidth = 193;
 
 }  // namespace
 
-QFont Tfquimbel::windowFont()
-{
-    return verdanaPixels(12);
-}
-
 namespace {
 
 QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
@@ -57,14 +55,6 @@ QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
     return panel;
-}
-
-QMargins frameMargins(const QWidget& window)
-{
-    const QRect inside = window.geometry();
-    const QRect frame = window.frameGeometry();
-    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-            frame.bottom() - inside.bottom()};
 }
 
 template <typename Control>
@@ -115,11 +105,12 @@ Tfquimbel::Tfquimbel(QWidget* parent)
 {
     setObjectName(QStringLiteral("fquimbel"));
     setWindowTitle(QStringLiteral("Quimbel"));
+    installAccessibleFactories();
+    setAccessibleName(QStringLiteral("Quimbel"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
-    // Its frame is not known before it is shown: the inside stands for it.
-    if (const QScreen* screen = this->screen())
-        move(placeWithin(QPoint(419, 98), size(), screen->availableGeometry()));
+    keepFixedSize(*this);
+    placeOnScreen(*this, QPoint(419, 98));
     // Qt's line edit lays its text out once in the application's font before
     // it takes its own, which would load a font the window never shows. With
     // the window's font as the application's while the controls are made, it
@@ -152,9 +143,9 @@ void Tfquimbel::createControls()
 // left that holds every control.
 void Tfquimbel::createPanels()
 {
-    Panel2 = plainPanel(this, QStringLiteral("Panel2"), Qt::white);
+    Panel2 = plainPanel(this, QStringLiteral("Panel2"), palette::White);
     Panel2->setGeometry(0, 0, ClientWidth, ClientHeight);
-    Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), Qt::white);
+    Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), palette::White);
     Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
     Panel3 = plainPanel(Panel1, QStringLiteral("Panel3"), palette::PanelGrey);
     Panel3->setGeometry(0, 0, PanelWidth, ClientHeight);
@@ -166,6 +157,9 @@ void Tfquimbel::createPaintBox()
     PBox1 = place(new TPaintBox(board_, Panel1), QStringLiteral("PBox1"), PanelWidth, 0,
                   ClientWidth - PanelWidth, ClientHeight);
     connect(PBox1, &TPaintBox::mouseDown, this, &Tfquimbel::PBox1MouseDown);
+    PBox1Keys = new BoardKeys(*PBox1, board_);
+    connect(PBox1Keys, &BoardKeys::cellPressed, this, &Tfquimbel::PBox1CellPressed);
+    connect(PBox1Keys, &BoardKeys::digitEntered, this, &Tfquimbel::PBox1DigitEntered);
     // What the first frame does not show waits until it is on screen.
     connect(PBox1, &TPaintBox::painted, this, &Tfquimbel::afterFirstFrame,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -179,6 +173,7 @@ void Tfquimbel::createGameControls()
 
     SpinEdit1 = place(new TSpinEdit(6, 8, 6, Panel3), QStringLiteral("SpinEdit1"), 104, 32, 49, 23);
     connect(SpinEdit1, &TSpinEdit::textChanged, this, &Tfquimbel::SpinEdit1Change);
+    Label1->setBuddy(SpinEdit1);  // which also names the selector for assistive tools
 
     Button1 = place(new QPushButton(QStringLiteral("Neues Spiel"), Panel3),
                     QStringLiteral("Button1"), 40, 68, 113, 25);
@@ -191,11 +186,12 @@ void Tfquimbel::createRulesText()
     Memo1 = place(new QTextEdit(Panel3), QStringLiteral("Memo1"), 8, 112, 177, 345);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setAcceptRichText(false);
-    Memo1->setFont(verdanaPixels(12));
+    Memo1->setFont(windowFont());
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
     Memo1->setFocusPolicy(Qt::ClickFocus);  // the player may type into it, but Tab skips it
+    Memo1->setAccessibleName(QStringLiteral("Regeln"));
     {
         QPalette colours = Memo1->palette();
         colours.setColor(QPalette::Base, palette::PanelGrey);
@@ -226,21 +222,19 @@ void Tfquimbel::createHelpControls()
 // screen; dealing reads its own copy, Catalogue, made in FormCreate.
 void Tfquimbel::createCatalogueList()
 {
-    ListBox1 = place(new QListWidget(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
-    // With uniform sizes the first item's height serves for all of them.
+    ListBox1 = place(new QListView(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
+    // A window of its own, never shown, is in no window's tree of children:
+    // assistive tools, which walk those trees, never see the list or its lines.
+    ListBox1->setWindowFlag(Qt::Window);
+    ListBox1->setGeometry(32, 584, 121, 97);
+    // With uniform sizes the first row's height serves for all of them.
     ListBox1->setUniformItemSizes(true);
     ListBox1->hide();
 }
 
 void Tfquimbel::fillCatalogueList()
 {
-    QStringList lines;
-    lines.reserve(qsizetype(builtInCatalogue().size()));
-    for (const std::string& line : builtInCatalogue())
-        lines.append(QString::fromLatin1(line.data(), qsizetype(line.size())));
-    ListBox1->addItems(lines);
-    if (ListBox1->count() > 0)
-        ListBox1->item(0)->setSizeHint(QSize(0, 14));
+    ListBox1->setModel(new CatalogueLines(builtInCatalogue(), 14, ListBox1));
 }
 
 // What the first frame does not show waits until it is on screen: the
@@ -251,18 +245,22 @@ void Tfquimbel::afterFirstFrame()
     setWindowIcons();
 }
 
-// Tab runs check box, "Neues Spiel", "Hilfe geben", list, selector; the
-// check box, first in that order, starts with the focus.
+// Tab runs check box, "Neues Spiel", "Hilfe geben", selector, board; the
+// hidden list is never reached. The check box, first in that order, starts
+// with the focus.
 void Tfquimbel::setTabOrderAndFocus()
 {
     setTabOrder(CB1, Button1);
     setTabOrder(Button1, D1);
-    setTabOrder(D1, ListBox1);
-    setTabOrder(ListBox1, SpinEdit1);
+    setTabOrder(D1, SpinEdit1);
+    setTabOrder(SpinEdit1, PBox1);
+    // Going on to the board keeps a typed 5, as a click on the board does.
+    SpinEdit1->keepTextWhenLeavingFor(PBox1);
     CB1->setFocus();
 }
 
-// Every size the window library carries as a resource; the build fails when
+// Every size the window library carries as a resource (those a frame, task
+// bar or switcher shows; launchers read the icon theme); the build fails when
 // one is missing, so a window never runs without its icon.
 void Tfquimbel::setWindowIcons()
 {
@@ -349,15 +347,6 @@ void Tfquimbel::setVisible(bool visible)
         QWidget::setVisible(visible);
 }
 
-void Tfquimbel::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Some window managers grant another client's resize despite the fixed size in
-    // the hints; the window takes its own size back.
-    if (size() != QSize(ClientWidth, ClientHeight))
-        QTimer::singleShot(0, this, [this] { resize(ClientWidth, ClientHeight); });
-}
-
 void Tfquimbel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -376,8 +365,10 @@ void Tfquimbel::FormActivate()
 
 void Tfquimbel::Button1Click()
 {
-    if (dealPuzzle(board_, Catalogue, SpinEdit1->value(), random_) == DealResult::Dealt)
+    if (dealPuzzle(board_, Catalogue, SpinEdit1->value(), random_) == DealResult::Dealt) {
+        PBox1Keys->dealt();
         PBox1Paint();
+    }
 }
 
 void Tfquimbel::SpinEdit1Change()
@@ -390,6 +381,7 @@ void Tfquimbel::PBox1Paint()
 {
     board_.ShowCorrect = CB1->isChecked();
     PBox1->showBoard();
+    PBox1Keys->drawn();
     congratulateWhenSolved();
 }
 
@@ -411,10 +403,7 @@ void Tfquimbel::congratulateWhenSolved()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::ApplicationModal);
         box->adjustSize();
-        // The box's frame is not there until it is shown; the window's own frame,
-        // drawn by the same window manager, stands in for it.
-        if (const QScreen* screen = this->screen())
-            box->move(centredFrame(box->size(), frameMargins(*this), screen->geometry()));
+        centreOnScreen(*box, *this);
         congratulation_ = box;
         box->show();
     });
@@ -424,6 +413,18 @@ void Tfquimbel::PBox1MouseDown(Qt::MouseButton, QPoint position)
 {
     if (const auto cell = PBox1->cellAt(position))
         cycleCell(board_, cell->x, cell->y);
+    PBox1Paint();
+}
+
+void Tfquimbel::PBox1CellPressed(int x, int y)
+{
+    cycleCell(board_, x, y);
+    PBox1Paint();
+}
+
+void Tfquimbel::PBox1DigitEntered(int x, int y, int digit)
+{
+    enterDigit(board_, x, y, digit);
     PBox1Paint();
 }
 

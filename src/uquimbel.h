@@ -6,19 +6,20 @@
 #include <QWidget>
 
 #include "game/board.h"
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 #include "puzzles/catalogue.h"
 
 class QAction;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
-class QListWidget;
+class QListView;
 class QTextEdit;
 class QPushButton;
 
 namespace quimbel {
 
+class BoardKeys;
 class TPaintBox;
 class TSpinEdit;
 
@@ -40,9 +41,6 @@ public:
     // Replaces the clock seed, so that a test can replay a whole game.
     void seedRandom(RandomSource::result_type seed) { random_.seed(seed); }
 
-    // The window's font, which its controls take too.
-    static QFont windowFont();
-
     // The lines of the rules text, as the player reads them.
     static const QStringList& rulesText();
 
@@ -54,6 +52,9 @@ public:
     void SpinEdit1Change();
     void PBox1Paint();
     void PBox1MouseDown(Qt::MouseButton button, QPoint position);
+    // The keyboard's and assistive tools' moves on the board, ending as a click does.
+    void PBox1CellPressed(int x, int y);
+    void PBox1DigitEntered(int x, int y, int digit);
     void D1Click();
     void CloseClick();
 
@@ -62,7 +63,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -92,13 +92,14 @@ private:
     QWidget* Panel1 = nullptr;
     QWidget* Panel3 = nullptr;
     TPaintBox* PBox1 = nullptr;
+    BoardKeys* PBox1Keys = nullptr;
     QLabel* Label1 = nullptr;
     TSpinEdit* SpinEdit1 = nullptr;
     QPushButton* Button1 = nullptr;
     QTextEdit* Memo1 = nullptr;
     QPushButton* D1 = nullptr;
     QCheckBox* CB1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListView* ListBox1 = nullptr;
     QAction* M1 = nullptr;
     QAction* M3 = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QRegion>
 
+#include "board_view/cursor_mark.h"
 #include "board_view/picture_change.h"
 #include "board_view/renderer.h"
 
@@ -51,6 +52,17 @@ std::optional<Cell> TPaintBox::cellAt(QPoint position) const
     return quimbel::cellAt(layout_, laidOutBoardSize_, position.x(), position.y());
 }
 
+void TPaintBox::setCursorMark(std::optional<Cell> cell)
+{
+    if (cell == cursorMark_)
+        return;
+    if (cursorMark_)
+        update(cursorMarkRect(layout_, *cursorMark_));
+    cursorMark_ = cell;
+    if (cursorMark_)
+        update(cursorMarkRect(layout_, *cursorMark_));
+}
+
 void TPaintBox::paintEvent(QPaintEvent*)
 {
     // A paint the platform asks for is a drawing of its own and lays the board out afresh.
@@ -62,6 +74,8 @@ void TPaintBox::paintEvent(QPaintEvent*)
     // add a second buffer and a second copy.
     QPainter painter(this);
     drawBoard(painter, board_, layout_, width(), height());
+    if (cursorMark_)
+        drawCursorMark(painter, layout_, *cursorMark_);
     emit painted();
 }
 

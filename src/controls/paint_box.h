@@ -29,6 +29,10 @@ public:
     // The layout of the last drawing: where each cell is on screen.
     const Layout& layout() const { return layout_; }
 
+    // The keyboard cursor's cell, marked over the board's picture; none while
+    // the board has no keyboard focus, so a mouse player's picture stays as it is.
+    void setCursorMark(std::optional<Cell> cell);
+
 signals:
     // Every button, and the second press of a double click too.
     void mouseDown(Qt::MouseButton button, QPoint position);
@@ -51,6 +55,7 @@ private:
     bool showing_ = false;  // inside showBoard's repaint, which has its layout already
     Board shown_;           // the board as the last showing put it on screen
     QSize shownArea_;       // and the box's size then; none before the first
+    std::optional<Cell> cursorMark_;
 };
 
 }  // namespace quimbel

@@ -127,6 +127,9 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event)
     // switch to another application or a popup.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
+    // The new focus widget is already set when the old one hears of it.
+    if (keepsTextFor_ && QApplication::focusWidget() == keepsTextFor_)
+        return;
     const int current = value();
     if (clamped(current) != current)
         setValue(current);

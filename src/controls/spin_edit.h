@@ -12,6 +12,11 @@ namespace quimbel {
 // when the focus moves on to another control.
 class TSpinEdit : public QAbstractSpinBox {
     Q_OBJECT
+    // Assistive tools read the value and its range through these.
+    Q_PROPERTY(int value READ value WRITE setValue)
+    Q_PROPERTY(int minimum READ minimum CONSTANT)
+    Q_PROPERTY(int maximum READ maximum CONSTANT)
+    Q_PROPERTY(int singleStep READ singleStep CONSTANT)
 
 public:
     TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
@@ -19,6 +24,13 @@ public:
     int value() const;
     void setValue(int value);  // clamped into the range
     QString text() const;
+    int minimum() const { return minValue_; }
+    int maximum() const { return maxValue_; }
+    int singleStep() const { return 1; }
+
+    // Leaving for this control keeps a typed number outside the range, as a
+    // click on it does when it takes no focus.
+    void keepTextWhenLeavingFor(const QWidget* control) { keepsTextFor_ = control; }
 
     // The integer a text holds, if it holds exactly one (blanks before it are
     // allowed, as a player may type them).
@@ -42,6 +54,7 @@ private:
 
     int minValue_;
     int maxValue_;
+    const QWidget* keepsTextFor_ = nullptr;
 };
 
 }  // namespace quimbel

@@ -299,9 +299,8 @@ int main(int argc, char* argv[])
         std::printf("SKIP: Qt's Wayland plugin is not installed (Debian: qt6-wayland)\n");
         return 77;
     }
-    AppStart start;
     QApplication application(argc, argv);
-    start.applicationMade(application);
+    applicationMade(application);
     WaylandWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }

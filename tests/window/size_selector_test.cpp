@@ -101,6 +101,9 @@ void SizeSelectorTest::input_data()
     const QString zerosThenEight = QString(9999, u'0') + u'8';
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 
+    // Tab goes on to the board, which keeps the typed text (see the keyboard
+    // tests); Shift+Tab and clicks on other controls put it back into the range.
+
     // Stepping.
     QTest::newRow("arrow up deals 7") << c << QStringList{"up"} << "7" << 7 << stay << "7" << 7;
     QTest::newRow("up stops at 8") << c << QStringList{"up", "up", "up", "up"} << "8" << 8 << tab << "8" << 8;
@@ -121,30 +124,30 @@ void SizeSelectorTest::input_data()
     QTest::newRow("type 8 after deleting") << c << QStringList{"select all", "delete", "type:8"} << "8" << 8
                                            << tab << "8" << 8;
     QTest::newRow("a size without puzzles keeps the board")
-        << c << QStringList{"select all", "delete", "type:712"} << "712" << 7 << tab << "8" << 8;
+        << c << QStringList{"select all", "delete", "type:712"} << "712" << 7 << backtab << "8" << 8;
     QTest::newRow("12 is put back to 8 on leaving")
-        << c << QStringList{"up", "select all", "delete", "type:12"} << "12" << 6 << tab << "8" << 8;
+        << c << QStringList{"up", "select all", "delete", "type:12"} << "12" << 6 << backtab << "8" << 8;
     QTest::newRow("-3 is put back to 6 on leaving")
-        << c << QStringList{"up", "select all", "delete", "type:-3"} << "-3" << 6 << tab << "6" << 6;
-    QTest::newRow("5 deals the 5 x 5, 6 on leaving") << c << typed("5") << "5" << 5 << tab << "6" << 6;
+        << c << QStringList{"up", "select all", "delete", "type:-3"} << "-3" << 6 << backtab << "6" << 6;
+    QTest::newRow("5 deals the 5 x 5, 6 on leaving") << c << typed("5") << "5" << 5 << backtab << "6" << 6;
 
     // Typed over the whole text, starting from 7.
     QTest::newRow("+") << c << typed("+") << "+" << 6 << tab << "+" << 6;
     QTest::newRow("-") << c << typed("-") << "-" << 6 << click << "-" << 6;
-    QTest::newRow("0 keeps the board, 6 on leaving") << c << typed("0") << "0" << 7 << tab << "6" << 6;
-    QTest::newRow("-1: the sign alone dealt 6") << c << typed("-1") << "-1" << 6 << tab << "6" << 6;
-    QTest::newRow("9") << c << typed("9") << "9" << 7 << tab << "8" << 8;
+    QTest::newRow("0 keeps the board, 6 on leaving") << c << typed("0") << "0" << 7 << backtab << "6" << 6;
+    QTest::newRow("-1: the sign alone dealt 6") << c << typed("-1") << "-1" << 6 << backtab << "6" << 6;
+    QTest::newRow("9") << c << typed("9") << "9" << 7 << backtab << "8" << 8;
     QTest::newRow("10") << c << typed("10") << "10" << 7 << backtab << "8" << 8;
     QTest::newRow("11") << c << typed("11") << "11" << 7 << click << "8" << 8;
     QTest::newRow("007 is 7 and stays as typed") << c << typed("007") << "007" << 7 << tab << "007" << 7;
     QTest::newRow("+7 is 7, signs are accepted") << c << typed("+7") << "+7" << 7 << tab << "+7" << 7;
-    QTest::newRow("7,5 without a decimal comma") << c << typed("7,5") << "75" << 7 << tab << "8" << 8;
+    QTest::newRow("7,5 without a decimal comma") << c << typed("7,5") << "75" << 7 << backtab << "8" << 8;
     QTest::newRow("7.5 with a decimal point") << c << typed("7.5") << "7.5" << 6 << tab << "7.5" << 6;
     QTest::newRow("7,5 with a decimal comma") << de << typed("7,5") << "7,5" << 6 << tab << "7,5" << 6;
-    QTest::newRow("7.5 without a decimal point") << de << typed("7.5") << "75" << 7 << tab << "8" << 8;
+    QTest::newRow("7.5 without a decimal point") << de << typed("7.5") << "75" << 7 << backtab << "8" << 8;
     QTest::newRow("typed blank is refused") << c << typed(" 7") << "7" << 7 << tab << "7" << 7;
-    QTest::newRow("largest int") << c << typed("2147483647") << "2147483647" << 7 << tab << "8" << 8;
-    QTest::newRow("smallest int") << c << typed("-2147483648") << "-2147483648" << 6 << tab << "6" << 6;
+    QTest::newRow("largest int") << c << typed("2147483647") << "2147483647" << 7 << backtab << "8" << 8;
+    QTest::newRow("smallest int") << c << typed("-2147483648") << "-2147483648" << 6 << backtab << "6" << 6;
     QTest::newRow("one past the largest int")
         << c << typed("2147483648") << "2147483648" << 6 << tab << "2147483648" << 6;
     QTest::newRow("99999999999") << c << typed("99999999999") << "99999999999" << 6 << tab

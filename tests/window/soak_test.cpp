@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -31,7 +32,9 @@
 #include <random>
 #include <vector>
 
+#include "board_view/cursor_mark.h"
 #include "board_view/renderer.h"
+#include "controls/board_keys.h"
 #include "controls/spin_edit.h"
 #include "game/board.h"
 #include "game/play.h"
@@ -39,9 +42,8 @@
 #include "puzzle_logic/orientation.h"
 #include "puzzle_logic/regions.h"
 #include "puzzle_logic/rules.h"
-#include "puzzles/board_puzzle.h"
+#include "puzzle_fixtures.h"
 #include "puzzles/catalogue.h"
-#include "puzzles/orient_board.h"
 #include "puzzles/read_puzzle.h"
 #include "window_support.h"
 
@@ -90,11 +92,9 @@ public:
             const int count = sectionCount(catalogue, n);
             for (int k = 1; k <= count; ++k)
                 for (const Orientation orientation : allOrientations()) {
-                    Board board;
-                    if (!readPuzzle(board, catalogue, n, k))
+                    const Board board = testing::readAndOriented(catalogue, n, k, orientation);
+                    if (board.BoardSize != n)
                         qFatal("the catalogue lists puzzle %d of size %d but has no block for it", k, n);
-                    orientBoard(board, orientation);
-                    board.snapshotGivens();
                     deals_[n].push_back({k, dealtPuzzle(board)});
                 }
         }
@@ -580,7 +580,7 @@ QString Soak::checkBoard(const Board& board)
         return QStringLiteral("the %1 x %1 board is no orientation of a catalogue puzzle").arg(n);
     if (board.LastPuzzle != -1 && board.LastPuzzle != number)
         return QStringLiteral("the board holds puzzle %1, LastPuzzle says %2").arg(number).arg(board.LastPuzzle);
-    const Puzzle puzzle = puzzleOnBoard(board);
+    const Puzzle puzzle = testing::puzzleOnBoard(board);
     if (const std::vector<RuleBreak> breaks = ruleBreaks(puzzle, findRegions(puzzle)); !breaks.empty())
         return QStringLiteral("the puzzle on the board breaks %1 rules, the first at (%2, %3)")
             .arg(breaks.size()).arg(breaks.front().column + 1).arg(breaks.front().row + 1);
@@ -600,11 +600,10 @@ QString Soak::checkBoard(const Board& board)
     return {};
 }
 
-// How far a pixel on screen may lie from the renderer's in any channel. The
-// first drawing of a 5 x 5 board in the window was seen to differ from every
-// later drawing of the same board by up to 4 levels on about 90 edge pixels of
-// its digits (anti-aliasing); a wrong picture differs by a hundred levels and more.
-constexpr int PixelTolerance = 8;
+// How far a pixel on screen may lie from the renderer's in any channel: not
+// at all. (While the 5 x 5 digits were drawn in place, a board's first drawing
+// in the window differed from later ones by a few levels on edge pixels.)
+constexpr int PixelTolerance = 0;
 
 bool nearlyEqual(QRgb a, QRgb b)
 {
@@ -631,7 +630,16 @@ QString Soak::checkPicture(const Board& board)
         expected_ = renderBoard(drawn, area.width(), area.height());
         expectedOf_ = drawn;
     }
-    const QImage& expected = expected_;
+    // Tab reaches the board, whose keyboard cursor then shows.
+    QImage withCursor;
+    if (box_->hasFocus()) {
+        withCursor = expected_;
+        QPainter painter(&withCursor);
+        const BoardCursor cursor = BoardKeys::of(*box_)->cursor();
+        drawCursorMark(painter, computeLayout(area.width(), area.height(), drawn.BoardSize),
+                       {cursor.x, cursor.y});
+    }
+    const QImage& expected = withCursor.isNull() ? expected_ : withCursor;
     if (shown.size() != expected.size())
         return QStringLiteral("the paint area shows %1 x %2 pixels").arg(shown.width()).arg(shown.height());
     for (int y = 0; y < shown.height(); ++y) {

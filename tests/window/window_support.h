@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "board_view/geometry.h"
+#include "controls/board_keys.h"
 #include "controls/paint_box.h"
 #include "uquimbel.h"
 
@@ -66,9 +67,7 @@ inline Layout boardLayout(const Tfquimbel& window)
 // shared right and bottom outline not.
 inline QRect cellRect(const Tfquimbel& window, int x, int y)
 {
-    const Layout layout = boardLayout(window);
-    return {layout.OriginX + (x - 1) * layout.CellSize, layout.OriginY + (y - 1) * layout.CellSize,
-            layout.CellSize, layout.CellSize};
+    return quimbel::cellRect(boardLayout(window), x, y);
 }
 
 inline QPoint cellCentre(const Tfquimbel& window, int x, int y)
@@ -77,10 +76,47 @@ inline QPoint cellCentre(const Tfquimbel& window, int x, int y)
     return cell.topLeft() + QPoint(cell.width() / 2, cell.height() / 2);
 }
 
+inline BoardKeys& boardKeys(const Tfquimbel& window)
+{
+    BoardKeys* keys = BoardKeys::of(*paintBox(window));
+    if (!keys)
+        qFatal("the board takes no keys");
+    return *keys;
+}
+
+// The keyboard focus moved on to the board by Tab, as a player gets it there.
+inline bool focusBoardByTab()
+{
+    for (int press = 0; press < 8; ++press) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus)
+            return false;
+        if (focus->objectName() == u"PBox1")
+            return true;
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    return false;
+}
+
+// A key to the control with the focus, as a player presses it.
+inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyClick(target, key, modifiers);
+}
+
 // The picture the paint box shows now.
 inline QImage shownPicture(const Tfquimbel& window)
 {
     return paintBox(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs what the window has queued, and what that queues in turn, without
+// waiting on the clock: whatever a negative check looks for would have come by then.
+inline void processQueuedEvents()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // Every message box on screen.

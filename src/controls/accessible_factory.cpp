@@ -1,0 +1,35 @@
+// Hands Qt the accessible interfaces Qt's own factories do not know.
+#include "controls/accessible_factory.h"
+
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include "controls/board_accessible.h"
+
+namespace quimbel {
+
+namespace {
+
+QAccessibleInterface* create(const QString& className, QObject* object)
+{
+    if (QAccessibleInterface* board = BoardAccessible::create(className, object))
+        return board;
+    // A plain top-level widget is a "filler" to Qt; the game's window is a frame.
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget && widget->isWindow() && className == QLatin1String("quimbel::Tfquimbel"))
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleFactories()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(create);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace quimbel

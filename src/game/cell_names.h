@@ -1,0 +1,34 @@
+// What a screen reader says about the board: region letters and each cell's spoken name.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "game/board.h"
+
+namespace quimbel {
+
+// The regions of the dealt board, lettered A, B, ... in reading order of
+// their first cell (row by row, left to right), so that a player who cannot
+// see the walls can still tell which cells belong together.
+struct BoardRegions {
+    int count = 0;
+    std::array<std::array<std::int32_t, GridDim>, GridDim> regionOf{};  // [column][row], from 0
+    std::array<std::int32_t, GridDim * GridDim> cellCount{};            // per region
+};
+
+BoardRegions boardRegions(const Board& board);
+
+// "A" to "Z", then "AA", "AB", ... as spreadsheet columns go.
+std::string regionLetter(int region);
+
+// "leer" or the digit of cell (x, y).
+std::string cellContent(const Board& board, std::int32_t x, std::int32_t y);
+
+// Row, column, content, "vorgegeben" for a given, "korrekt" for a right
+// entry while ShowCorrect is on, and the region:
+// "Zeile 3, Spalte 2, 4, vorgegeben, Gebiet C, 4 Felder".
+std::string cellName(const Board& board, const BoardRegions& regions, std::int32_t x, std::int32_t y);
+
+}  // namespace quimbel

@@ -1,0 +1,448 @@
+// The window as assistive tools read it through QAccessible: names, the board's table, its cells and events.
+#include <QtTest>
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "controls/spin_edit.h"
+#include "game/cell_names.h"
+#include "game/play.h"
+#include "window_support.h"
+
+using namespace quimbel;
+using namespace quimbel::window_test;
+
+namespace {
+
+struct HeardEvent {
+    QAccessible::Event type;
+    QObject* object;
+    int child;
+    int modelChange;  // for a table's model change
+    QVariant value;   // for a value change
+};
+
+QList<HeardEvent>& heard()
+{
+    static QList<HeardEvent> events;
+    return events;
+}
+
+void hear(QAccessibleEvent* event)
+{
+    int modelChange = -1;
+    QVariant value;
+    if (event->type() == QAccessible::TableModelChanged)
+        modelChange = static_cast<QAccessibleTableModelChangeEvent*>(event)->modelChangeType();
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
+    heard().append({event->type(), event->object(), event->child(), modelChange, value});
+}
+
+bool heardOf(QAccessible::Event type, const QObject* object, int child = -1)
+{
+    for (const HeardEvent& event : heard())
+        if (event.type == type && event.object == object && (child < 0 || event.child == child))
+            return true;
+    return false;
+}
+
+// Qt hands events on only while a platform bridge is active: on a desktop's
+// accessibility bus, not on the headless platform. The tests that listen
+// run again on a private bus (see tests/accessibility).
+#define REQUIRE_EVENTS()                                                                       \
+    do {                                                                                       \
+        if (!QAccessible::isActive())                                                          \
+            QSKIP("accessibility events need an active bridge (run on an AT-SPI bus)");        \
+    } while (false)
+
+// The shown window, active also on an X server without a window manager,
+// which activates nothing by itself.
+std::unique_ptr<Tfquimbel> openActiveWindow()
+{
+    auto window = std::make_unique<Tfquimbel>();
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        qWarning("window did not become active");
+    return window;
+}
+
+QAccessibleInterface* boardInterface(const Tfquimbel& window)
+{
+    return QAccessible::queryAccessibleInterface(paintBox(window));
+}
+
+QAccessibleInterface* cellInterface(const Tfquimbel& window, BoardCursor cell)
+{
+    QAccessibleTableInterface* table = boardInterface(window)->tableInterface();
+    return table ? table->cellAt(cell.y - 1, cell.x - 1) : nullptr;
+}
+
+int childIndex(const Board& board, BoardCursor cell)
+{
+    return (cell.y - 1) * board.BoardSize + cell.x - 1;
+}
+
+BoardCursor firstCell(const Board& board, bool given)
+{
+    for (int y = 1; y <= board.BoardSize; ++y)
+        for (int x = 1; x <= board.BoardSize; ++x)
+            if ((board.Givens[x][y] != 0) == given)
+                return {x, y};
+    return {0, 0};
+}
+
+QString nameOf(const Board& board, BoardCursor cell)
+{
+    return QString::fromStdString(cellName(board, boardRegions(board), cell.x, cell.y));
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(hear);
+    }
+    void init() { heard().clear(); }
+
+    void windowAndControlsAreNamed();
+    void theSizeSelectorReportsItsValueAndRange();
+    void theBoardIsATableOfItsCells_data();
+    void theBoardIsATableOfItsCells();
+    void cellsNameRowColumnContentAndRegion();
+    void aNewDealMakesNewCells();
+    void pressAndValueChangeACellAsAClickDoes();
+    void aBoardSolvedThroughTheValuesIsCongratulatedAsAnAlert();
+    void theCursorIsTheFocusedCellAndChangesAreHeard();
+    void aNewDealIsHeardAsANewTable();
+    void correctEntriesAreHeardWhenTheHighlightComesOn();
+};
+
+void AccessibilityTest::windowAndControlsAreNamed()
+{
+    auto window = openActiveWindow();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Quimbel"));
+    QAccessibleInterface* rules = QAccessible::queryAccessibleInterface(child<QTextEdit>(*window, "Memo1"));
+    QCOMPARE(rules->text(QAccessible::Name), QStringLiteral("Regeln"));
+    QAccessibleInterface* board = boardInterface(*window);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Spielfeld"));
+    QVERIFY(board->state().focusable);
+    // The board is a child of the window's tree, as a tool walks it.
+    QAccessibleInterface* up = board;
+    while (up && up->object() != window.get())
+        up = up->parent();
+    QVERIFY(up);
+}
+
+void AccessibilityTest::theSizeSelectorReportsItsValueAndRange()
+{
+    auto window = openActiveWindow();
+    auto* spin = child<TSpinEdit>(*window, "SpinEdit1");
+    QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(spin);
+    QCOMPARE(selector->role(), QAccessible::SpinBox);
+    QCOMPARE(selector->text(QAccessible::Name), QStringLiteral("Spielfeld"));
+    QAccessibleValueInterface* value = selector->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 6);
+    QCOMPARE(value->minimumValue().toInt(), 6);
+    QCOMPARE(value->maximumValue().toInt(), 8);
+    // A tool may set it: the board follows, within the range.
+    value->setCurrentValue(7);
+    QCOMPARE(spin->text(), QStringLiteral("7"));
+    QCOMPARE(window->board().BoardSize, 7);
+    value->setCurrentValue(12);
+    QCOMPARE(value->currentValue().toInt(), 8);
+    // A typed 5 reads as 5, the size the board has.
+    QTest::mouseClick(spin->findChild<QLineEdit*>(), Qt::LeftButton);
+    pressKey(Qt::Key_Backspace);
+    typeKeys(QStringLiteral("5"));
+    QCOMPARE(value->currentValue().toInt(), 5);
+    QCOMPARE(window->board().BoardSize, 5);
+}
+
+void AccessibilityTest::theBoardIsATableOfItsCells_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("6") << 6;
+    QTest::newRow("7") << 7;
+    QTest::newRow("8") << 8;
+}
+
+void AccessibilityTest::theBoardIsATableOfItsCells()
+{
+    QFETCH(int, size);
+    auto window = openActiveWindow();
+    child<TSpinEdit>(*window, "SpinEdit1")->setValue(size);
+    const Board& board = window->board();
+    QAccessibleInterface* iface = boardInterface(*window);
+    QAccessibleTableInterface* table = iface->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), size);
+    QCOMPARE(table->columnCount(), size);
+    QCOMPARE(iface->childCount(), size * size);
+    QVERIFY(!table->cellAt(size, 0));
+    QVERIFY(!table->cellAt(0, -1));
+    QVERIFY(!iface->child(size * size));
+    for (int y = 1; y <= size; ++y)
+        for (int x = 1; x <= size; ++x) {
+            QAccessibleInterface* cell = table->cellAt(y - 1, x - 1);
+            QVERIFY(cell && cell->isValid());
+            QCOMPARE(cell->role(), QAccessible::Cell);
+            QCOMPARE(cell->parent(), iface);
+            QCOMPARE(iface->child(childIndex(board, {x, y})), cell);
+            QCOMPARE(iface->indexOfChild(cell), childIndex(board, {x, y}));
+            QAccessibleTableCellInterface* place = cell->tableCellInterface();
+            QVERIFY(place);
+            QCOMPARE(place->rowIndex(), y - 1);
+            QCOMPARE(place->columnIndex(), x - 1);
+            QCOMPARE(place->rowExtent(), 1);
+            QCOMPARE(place->table(), iface);
+            // Where it is on screen: the cell's square, and the point finds the cell again.
+            const QRect square(paintBox(*window)->mapToGlobal(cellRect(*window, x, y).topLeft()),
+                               cellRect(*window, x, y).size());
+            QCOMPARE(cell->rect(), square);
+            QCOMPARE(iface->childAt(square.center().x(), square.center().y()), cell);
+        }
+    // Outside the grid there is no cell.
+    const QPoint corner = paintBox(*window)->mapToGlobal(QPoint(2, 2));
+    QVERIFY(!iface->childAt(corner.x(), corner.y()));
+}
+
+void AccessibilityTest::cellsNameRowColumnContentAndRegion()
+{
+    auto window = openActiveWindow();
+    const Board& board = window->board();
+    const BoardCursor given = firstCell(board, true);
+    const BoardCursor open = firstCell(board, false);
+    QAccessibleInterface* givenCell = cellInterface(*window, given);
+    QAccessibleInterface* openCell = cellInterface(*window, open);
+    const QString givenName = givenCell->text(QAccessible::Name);
+    QVERIFY2(givenName.startsWith(QStringLiteral("Zeile %1, Spalte %2, %3, vorgegeben, Gebiet ")
+                                      .arg(given.y).arg(given.x).arg(board.Givens[given.x][given.y])),
+             qPrintable(givenName));
+    QCOMPARE(givenName, nameOf(board, given));
+    QVERIFY(givenCell->state().readOnly);
+    QCOMPARE(openCell->text(QAccessible::Name), nameOf(board, open));
+    QVERIFY(openCell->text(QAccessible::Name).contains(QStringLiteral(", leer, Gebiet ")));
+    QCOMPARE(openCell->text(QAccessible::Value), QStringLiteral("leer"));
+    QVERIFY(!openCell->state().readOnly);
+
+    // The right digit, with "korrekte Einträge" on, says so; a wrong one does not.
+    const int right = board.Solution[open.x][open.y];
+    openCell->valueInterface()->setCurrentValue(right);
+    QCOMPARE(openCell->text(QAccessible::Value), QString::number(right));
+    QVERIFY(!openCell->text(QAccessible::Name).contains(QStringLiteral("korrekt")));
+    QTest::mouseClick(child<QCheckBox>(*window, "CB1"), Qt::LeftButton);
+    QVERIFY(openCell->text(QAccessible::Name).contains(QStringLiteral(", %1, korrekt, Gebiet ").arg(right)));
+    openCell->valueInterface()->setCurrentValue(right % MaxDigit(board.BoardSize) + 1);
+    QVERIFY(!openCell->text(QAccessible::Name).contains(QStringLiteral("korrekt")));
+}
+
+void AccessibilityTest::aNewDealMakesNewCells()
+{
+    auto window = openActiveWindow();
+    QAccessibleInterface* oldCell = cellInterface(*window, {6, 6});
+    const QAccessible::Id oldId = QAccessible::uniqueId(oldCell);
+    child<TSpinEdit>(*window, "SpinEdit1")->setValue(8);
+    QCOMPARE(boardInterface(*window)->childCount(), 64);
+    QAccessibleInterface* cell = cellInterface(*window, {7, 1});
+    QVERIFY(!QAccessible::accessibleInterface(oldId));
+    QCOMPARE(cell->text(QAccessible::Name), nameOf(window->board(), {7, 1}));
+
+    // Back to 6: the cells of the 8 x 8 are gone once the table is read, even
+    // ones at an index the 6 x 6 has too.
+    const QAccessible::Id eightId = QAccessible::uniqueId(cell);
+    child<TSpinEdit>(*window, "SpinEdit1")->setValue(6);
+    QCOMPARE(boardInterface(*window)->child(6)->tableCellInterface()->rowIndex(), 1);
+    QVERIFY(!QAccessible::accessibleInterface(eightId));
+}
+
+void AccessibilityTest::pressAndValueChangeACellAsAClickDoes()
+{
+    auto window = openActiveWindow();
+    const Board& board = window->board();
+    const int largest = MaxDigit(board.BoardSize);
+    const BoardCursor open = firstCell(board, false);
+    const BoardCursor given = firstCell(board, true);
+    QAccessibleInterface* cell = cellInterface(*window, open);
+    QAccessibleActionInterface* actions = cell->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    // Press raises, and wraps past the largest digit.
+    for (int digit = 1; digit <= largest; ++digit) {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(board.Entries[open.x][open.y], digit);
+        QCOMPARE(cell->valueInterface()->currentValue().toInt(), digit);
+    }
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(board.Entries[open.x][open.y], 0);
+    QCOMPARE(shownPicture(*window).size(), paintAreaSize(*window));
+
+    // The value takes 0 to the largest digit, and refuses anything else.
+    QAccessibleValueInterface* value = cell->valueInterface();
+    QCOMPARE(value->minimumValue().toInt(), 0);
+    QCOMPARE(value->maximumValue().toInt(), largest);
+    value->setCurrentValue(largest);
+    QCOMPARE(board.Entries[open.x][open.y], largest);
+    value->setCurrentValue(largest + 1);
+    QCOMPARE(board.Entries[open.x][open.y], largest);
+    value->setCurrentValue(QStringLiteral("x"));
+    QCOMPARE(board.Entries[open.x][open.y], largest);
+    value->setCurrentValue(0);
+    QCOMPARE(board.Entries[open.x][open.y], 0);
+
+    // A given has no press and no value to set, and keeps its digit.
+    QAccessibleInterface* fixed = cellInterface(*window, given);
+    QVERIFY(!fixed->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(!fixed->valueInterface());
+    const int digit = board.Entries[given.x][given.y];
+    fixed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(board.Entries[given.x][given.y], digit);
+
+    // The focus action puts the cursor on a cell and the focus on the board.
+    QVERIFY(!paintBox(*window)->hasFocus());
+    fixed->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QVERIFY(paintBox(*window)->hasFocus());
+    QCOMPARE(boardKeys(*window).cursor(), given);
+    QVERIFY(fixed->state().focused);
+}
+
+void AccessibilityTest::aBoardSolvedThroughTheValuesIsCongratulatedAsAnAlert()
+{
+    auto window = openActiveWindow();
+    const Board& board = window->board();
+    for (int y = 1; y <= board.BoardSize; ++y)
+        for (int x = 1; x <= board.BoardSize; ++x)
+            if (board.Givens[x][y] == 0)
+                cellInterface(*window, {x, y})->valueInterface()->setCurrentValue(board.Solution[x][y]);
+    QVERIFY(BoardSolved(board));
+    QTRY_VERIFY(window->congratulation());
+    QMessageBox* box = window->congratulation();
+    if (QAccessible::isActive())
+        QVERIFY(heardOf(QAccessible::Alert, box));
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(box);
+    QCOMPARE(alert->role(), QAccessible::AlertMessage);
+    // The message itself is in the alert, for the screen reader to read out.
+    QStringList texts;
+    QList<QAccessibleInterface*> pending{alert};
+    while (!pending.isEmpty()) {
+        QAccessibleInterface* node = pending.takeFirst();
+        texts << node->text(QAccessible::Name) << node->text(QAccessible::Description);
+        for (int i = 0; i < node->childCount(); ++i)
+            pending << node->child(i);
+    }
+    QVERIFY2(texts.contains(QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!")),
+             qPrintable(texts.join(u'|')));
+    box->accept();
+    QTRY_VERIFY(!window->congratulation());
+}
+
+void AccessibilityTest::theCursorIsTheFocusedCellAndChangesAreHeard()
+{
+    REQUIRE_EVENTS();
+    auto window = openActiveWindow();
+    const Board& board = window->board();
+    TPaintBox* box = paintBox(*window);
+    QAccessibleInterface* iface = boardInterface(*window);
+    QVERIFY(!iface->focusChild());
+    heard().clear();
+
+    QVERIFY(focusBoardByTab());
+    QCOMPARE(iface->focusChild(), cellInterface(*window, {1, 1}));
+    QVERIFY(iface->focusChild()->state().focused);
+    // The cell's focus follows the board's own, so a screen reader ends on the cell.
+    QTRY_VERIFY(heardOf(QAccessible::Focus, box, 0));
+    int lastFocus = -2;
+    for (const HeardEvent& event : heard())
+        if (event.type == QAccessible::Focus && event.object == box)
+            lastFocus = event.child;
+    QCOMPARE(lastFocus, 0);
+
+    heard().clear();
+    pressKey(Qt::Key_Down);
+    const BoardCursor below{1, 2};
+    QVERIFY(heardOf(QAccessible::Focus, box, childIndex(board, below)));
+    QCOMPARE(iface->focusChild(), cellInterface(*window, below));
+    QVERIFY(!cellInterface(*window, {1, 1})->state().focused);
+
+    // A digit typed into an open cell is heard as a new name and value.
+    const BoardCursor open = firstCell(board, false);
+    pressKey(Qt::Key_Home);
+    for (int i = 1; i < open.y; ++i)
+        pressKey(Qt::Key_Down);
+    pressKey(Qt::Key_Up);
+    for (int i = 1; i < open.x; ++i)
+        pressKey(Qt::Key_Right);
+    if (open.y > 1)
+        pressKey(Qt::Key_Down);
+    else
+        pressKey(Qt::Key_Up);
+    QCOMPARE(boardKeys(*window).cursor(), open);
+    heard().clear();
+    pressKey(Qt::Key_2);
+    QVERIFY(heardOf(QAccessible::NameChanged, box, childIndex(board, open)));
+    bool valueHeard = false;
+    for (const HeardEvent& event : heard())
+        valueHeard |= event.type == QAccessible::ValueChanged && event.child == childIndex(board, open)
+            && event.value.toInt() == 2;
+    QVERIFY(valueHeard);
+    // Other cells stay quiet.
+    for (const HeardEvent& event : heard())
+        if (event.type == QAccessible::NameChanged)
+            QCOMPARE(event.child, childIndex(board, open));
+
+    // A click is heard too, and so is the hint's cell.
+    heard().clear();
+    QTest::mouseClick(box, Qt::LeftButton, {}, cellCentre(*window, open.x, open.y));
+    QVERIFY(heardOf(QAccessible::ValueChanged, box, childIndex(board, open)));
+
+    // Without the focus there is no focused cell.
+    pressKey(Qt::Key_Tab);
+    QVERIFY(!iface->focusChild());
+    QVERIFY(!cellInterface(*window, open)->state().focused);
+}
+
+void AccessibilityTest::aNewDealIsHeardAsANewTable()
+{
+    REQUIRE_EVENTS();
+    auto window = openActiveWindow();
+    QVERIFY(focusBoardByTab());
+    pressKey(Qt::Key_End);
+    heard().clear();
+    child<TSpinEdit>(*window, "SpinEdit1")->setValue(7);
+    bool reset = false;
+    for (const HeardEvent& event : heard())
+        reset |= event.type == QAccessible::TableModelChanged && event.object == paintBox(*window)
+            && event.modelChange == QAccessibleTableModelChangeEvent::ModelReset;
+    QVERIFY(reset);
+    // The cursor went home, and the board still has the focus: that cell is spoken.
+    QVERIFY(heardOf(QAccessible::Focus, paintBox(*window), 0));
+}
+
+void AccessibilityTest::correctEntriesAreHeardWhenTheHighlightComesOn()
+{
+    REQUIRE_EVENTS();
+    auto window = openActiveWindow();
+    const Board& board = window->board();
+    const BoardCursor open = firstCell(board, false);
+    cellInterface(*window, open)->valueInterface()->setCurrentValue(board.Solution[open.x][open.y]);
+    heard().clear();
+    QTest::mouseClick(child<QCheckBox>(*window, "CB1"), Qt::LeftButton);
+    QVERIFY(heardOf(QAccessible::NameChanged, paintBox(*window), childIndex(board, open)));
+    for (const HeardEvent& event : heard())
+        if (event.type == QAccessible::NameChanged && event.object == paintBox(*window))
+            QCOMPARE(event.child, childIndex(board, open));
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
