@@ -10,6 +10,7 @@
 #include "check.h"
 #include "generator.h"
 #include "grade_report.h"
+#include "printed_blocks.h"
 #include "puzzles/catalogue.h"
 
 namespace {
@@ -47,7 +48,7 @@ BENCHMARK(checkAndGradeCatalogue)->Unit(benchmark::kMillisecond);
 
 struct PlannedSection {
     int size = 0;
-    std::vector<quimbel::Tier> tiers;
+    std::vector<quimbel::tools::Aim> aims;
     unsigned seed = 0;
 };
 
@@ -64,7 +65,7 @@ std::vector<PlannedSection> catalogueSections()
         PlannedSection section;
         std::string letters;
         fields >> section.size >> letters >> section.seed;
-        if (fields && quimbel::tools::tiersFromLetters(letters, section.tiers))
+        if (fields && quimbel::tools::aimsFromLetters(letters, section.aims))
             sections.push_back(section);
     }
     return sections;
@@ -82,9 +83,12 @@ void regenerateCatalogue(benchmark::State& state)
     for (auto _ : state) {
         made = 0;
         for (const PlannedSection& section : sections) {
-            const int first = static_cast<int>(section.tiers.size());
-            const auto puzzles =
-                quimbel::tools::generateSection(section.size, section.tiers, section.seed, first);
+            const int first = static_cast<int>(section.aims.size());
+            std::vector<quimbel::Puzzle> printed;
+            if (const auto block = quimbel::tools::printedPuzzle(section.size))
+                printed.push_back(*block);
+            const auto puzzles = quimbel::tools::generateSection(section.size, section.aims,
+                                                                 section.seed, first, printed);
             if (!puzzles) {
                 state.SkipWithError("a section did not come out");
                 return;

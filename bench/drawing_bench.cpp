@@ -40,7 +40,7 @@ void drawBoard(benchmark::State& state)
         benchmark::DoNotOptimize(area.constBits());
     }
 }
-BENCHMARK(drawBoard)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(drawBoard)->Arg(5)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 // The least any drawing costs: filling the paint area's image white.
 void fillPaintArea(benchmark::State& state)
@@ -117,6 +117,6 @@ void windowRepaint(benchmark::State& state)
     if (shown.counter.paints - before != int(state.iterations()))
         state.SkipWithError("repaint() did not paint every time");
 }
-BENCHMARK(windowRepaint)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(windowRepaint)->Arg(5)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

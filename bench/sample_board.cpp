@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 #include "puzzles/catalogue.h"
 #include "puzzles/deal.h"
 

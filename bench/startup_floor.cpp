@@ -1,16 +1,14 @@
-// Start-up probe, the floor: a bare window of the game's size with one push button and an image.
+// The start-up floor: a bare window of the game's size with one push button and the picture of a paint area.
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QWidget>
 
-#include "startup_probe.h"
-
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    quimbel::bench::nameLikeTheGame();
+    QApplication::setApplicationName(QStringLiteral("quimbel-floor"));
 
     QWidget window;
     window.setFixedSize(811, 631);
@@ -22,8 +20,6 @@ int main(int argc, char* argv[])
     QLabel image(&window);
     image.setPixmap(picture);
     image.setGeometry(193, 0, 618, 631);
-    // Showing creates the native window; its first expose comes from the event loop.
     window.show();
-    quimbel::bench::reportFirstFrame(&window, &image, argc > 1 ? argv[1] : nullptr);
     return QApplication::exec();
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Makes the Debian package with debian/: a clean copy of the tree is built by
 # dpkg-buildpackage in build/package/, where the .deb and the source package land;
-# lintian checks both if present.
+# lintian checks both if present (with QUIMBEL_WERROR set, its warnings fail too).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh --package
+bash scripts/setup.sh package
 
 version=$(dpkg-parsechangelog -S Version)
 out=$PWD/build/package
@@ -19,6 +19,8 @@ export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-parallel=$(nproc)}
 
 deb=$out/quimbel_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 if command -v lintian >/dev/null 2>&1; then
-  lintian --pedantic --info "$out"/quimbel_"${version}"_*.changes
+  fail_on=error
+  case ${QUIMBEL_WERROR:-} in ON | on | 1 | TRUE | true | YES | yes) fail_on=error,warning ;; esac
+  lintian --pedantic --info --fail-on "$fail_on" "$out"/quimbel_"${version}"_*.changes
 fi
 echo "Package: $deb"

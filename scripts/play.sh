@@ -2,7 +2,7 @@
 # Sets up what is missing, builds the game in Release and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+bash scripts/setup.sh play
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
   -DQUIMBEL_BUILD_BENCHMARKS=OFF -DQUIMBEL_BUILD_TOOLS=OFF
 cmake --build build/release --parallel "$(nproc)" --target quimbel

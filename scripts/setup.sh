@@ -1,21 +1,37 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing need (with --package, also
-# packaging), where missing: as root directly, otherwise through sudo; with neither it
-# prints the apt command. Optional packages that cannot be installed never stop a build.
+# Installs the Debian packages that one command needs, where missing:
+#   setup.sh play      building and playing: compiler, CMake, Qt, the fonts, Qt's German texts
+#   setup.sh test      also the optional test tools (the default)
+#   setup.sh package   also what dpkg-buildpackage needs, and lintian
+# As root directly, otherwise through sudo. With neither it prints the apt command
+# and stops only when a required package is missing. Optional packages that cannot
+# be installed never stop a build: the tests that need them skip.
 set -euo pipefail
 
+command=${1:-test}
 required=(cmake g++ make qt6-base-dev libxcb1-dev libfontconfig-dev)
-# Tests that need these skip without them; the benchmarks are left out without the library.
-optional=(
-  fonts-arkpandora fonts-dejavu-core qt6-translations-l10n
-  desktop-file-utils appstream
-  xvfb x11-utils x11-xserver-utils
-  libbenchmark-dev
-)
-if [ "${1:-}" = --package ]; then
-  required+=(build-essential debhelper dpkg-dev)
-  optional+=(lintian)
-fi
+# Without them the game still runs, in another font or with Qt's English buttons.
+optional=(fonts-arkpandora fonts-dejavu-core qt6-translations-l10n)
+case $command in
+  play) ;;
+  test | package)
+    optional+=(
+      desktop-file-utils appstream          # validators of the installed files
+      xvfb x11-utils x11-xserver-utils      # private X servers and their probes
+      weston qt6-wayland                    # the native Wayland test
+      at-spi2-core dbus python3-pyatspi     # the accessibility tests
+      libbenchmark-dev libxcb-xtest0-dev libxcb-damage0-dev openbox  # the benchmarks
+      debootstrap curl lintian              # the run on the next Debian release
+    )
+    if [ "$command" = package ]; then
+      required+=(build-essential debhelper dpkg-dev)
+    fi
+    ;;
+  *)
+    echo "usage: $0 [play|test|package]" >&2
+    exit 2
+    ;;
+esac
 
 missing() {
   local p
@@ -25,16 +41,17 @@ missing() {
 }
 mapfile -t need < <(missing "${required[@]}")
 mapfile -t want < <(missing "${optional[@]}")
-[ ${#need[@]} -eq 0 ] && [ ${#want[@]} -eq 0 ] && exit 0
+all=("${need[@]}" "${want[@]}")
+[ ${#all[@]} -eq 0 ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
 elif command -v sudo >/dev/null 2>&1; then
   as_root=(sudo)
 else
-  echo "setup: these Debian packages are missing: ${need[*]} ${want[*]}" >&2
+  echo "setup: these Debian packages are missing: ${all[*]}" >&2
   echo "setup: there is neither root nor sudo here; as root, run:" >&2
-  echo "  apt-get update && apt-get install --no-install-recommends ${need[*]} ${want[*]}" >&2
+  echo "  apt-get update && apt-get install --no-install-recommends ${all[*]}" >&2
   if [ ${#need[@]} -gt 0 ]; then
     echo "setup: stopped, the build needs ${need[*]}." >&2
     exit 1
@@ -43,16 +60,29 @@ else
   exit 0
 fi
 
+# Waits for another apt on the machine instead of failing at once.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 install() {
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "$@"
+  "${apt[@]}" install -y -qq --no-install-recommends "$@"
 }
-echo "setup: installing ${need[*]} ${want[*]}"
-"${as_root[@]}" apt-get update -qq || echo "setup: apt-get update failed; trying the lists there are" >&2
+echo "setup: installing ${all[*]}"
+"${apt[@]}" update -qq || echo "setup: apt-get update failed; trying the lists there are" >&2
 if [ ${#need[@]} -gt 0 ] && ! install "${need[@]}"; then
   echo "setup: stopped, could not install what the build needs: ${need[*]}" >&2
   exit 1
 fi
-# One at a time, so that one package this release lacks does not keep out the others.
+# What this release's archive does not have is named, not tried.
+available=()
 for p in "${want[@]}"; do
-  install "$p" || echo "setup: optional package $p not installed; going on without it" >&2
+  if [ -n "$(apt-cache show --no-all-versions "$p" 2>/dev/null)" ]; then
+    available+=("$p")
+  else
+    echo "setup: optional package $p is not in this system's archive; going on without it" >&2
+  fi
 done
+# All at once; should that fail, one at a time, so that one bad package does not keep out the others.
+if [ ${#available[@]} -gt 0 ] && ! install "${available[@]}"; then
+  for p in "${available[@]}"; do
+    install "$p" || echo "setup: optional package $p not installed; going on without it" >&2
+  done
+fi

@@ -1,27 +1,11 @@
-// The program's start, shared by its entry and the start-up probe: what is set before and after the application object.
+// The program's start, shared by its entry and the start-up probe: what is set once the application object exists.
 #pragma once
-
-#include <thread>
 
 class QApplication;
 
 namespace quimbel {
 
-class AppStart {
-public:
-    // Before the application object: fontconfig reads its configuration on a
-    // thread while the application connects to the display.
-    AppStart();
-    ~AppStart();
-    AppStart(const AppStart&) = delete;
-    AppStart& operator=(const AppStart&) = delete;
-
-    // Names the application and installs Qt's German texts; waits for
-    // fontconfig before any widget exists.
-    void applicationMade(QApplication& application);
-
-private:
-    std::thread fonts_;
-};
+// Names the application and installs Qt's German texts.
+void applicationMade(QApplication& application);
 
 }  // namespace quimbel

@@ -6,9 +6,8 @@
 
 int main(int argc, char* argv[])
 {
-    quimbel::AppStart start;
     QApplication application(argc, argv);
-    start.applicationMade(application);
+    quimbel::applicationMade(application);
 
     quimbel::Tfquimbel fquimbel;
     fquimbel.show();

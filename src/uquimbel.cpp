@@ -9,13 +9,12 @@
 #include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -24,13 +23,14 @@
 #include "board_view/verdana.h"
 #include "controls/accessible_factory.h"
 #include "controls/board_keys.h"
+#include "controls/catalogue_lines.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
+#include "fixed_window.h"
 #include "game/enter_digit.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
-#include "window_placement.h"
 #include "x11_frame.h"
 #include "window_icons.h"
 
@@ -44,11 +44,6 @@ constexpr int PanelWidth = 193;
 
 }  // namespace
 
-QFont Tfquimbel::windowFont()
-{
-    return verdanaPixels(12);
-}
-
 namespace {
 
 QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
@@ -60,14 +55,6 @@ QWidget* plainPanel(QWidget* parent, const QString& name, const QColor& colour)
     palette.setColor(QPalette::Window, colour);
     panel->setPalette(palette);
     return panel;
-}
-
-QMargins frameMargins(const QWidget& window)
-{
-    const QRect inside = window.geometry();
-    const QRect frame = window.frameGeometry();
-    return {inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-            frame.bottom() - inside.bottom()};
 }
 
 template <typename Control>
@@ -122,9 +109,8 @@ Tfquimbel::Tfquimbel(QWidget* parent)
     setAccessibleName(QStringLiteral("Quimbel"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);
-    // Its frame is not known before it is shown: the inside stands for it.
-    if (const QScreen* screen = this->screen())
-        move(placeWithin(QPoint(419, 98), size(), screen->availableGeometry()));
+    keepFixedSize(*this);
+    placeOnScreen(*this, QPoint(419, 98));
     // Qt's line edit lays its text out once in the application's font before
     // it takes its own, which would load a font the window never shows. With
     // the window's font as the application's while the controls are made, it
@@ -157,9 +143,9 @@ void Tfquimbel::createControls()
 // left that holds every control.
 void Tfquimbel::createPanels()
 {
-    Panel2 = plainPanel(this, QStringLiteral("Panel2"), Qt::white);
+    Panel2 = plainPanel(this, QStringLiteral("Panel2"), palette::White);
     Panel2->setGeometry(0, 0, ClientWidth, ClientHeight);
-    Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), Qt::white);
+    Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), palette::White);
     Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
     Panel3 = plainPanel(Panel1, QStringLiteral("Panel3"), palette::PanelGrey);
     Panel3->setGeometry(0, 0, PanelWidth, ClientHeight);
@@ -200,7 +186,7 @@ void Tfquimbel::createRulesText()
     Memo1 = place(new QTextEdit(Panel3), QStringLiteral("Memo1"), 8, 112, 177, 345);
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setAcceptRichText(false);
-    Memo1->setFont(verdanaPixels(12));
+    Memo1->setFont(windowFont());
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setTabChangesFocus(true);
@@ -236,21 +222,19 @@ void Tfquimbel::createHelpControls()
 // screen; dealing reads its own copy, Catalogue, made in FormCreate.
 void Tfquimbel::createCatalogueList()
 {
-    ListBox1 = place(new QListWidget(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
-    // With uniform sizes the first item's height serves for all of them.
+    ListBox1 = place(new QListView(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
+    // A window of its own, never shown, is in no window's tree of children:
+    // assistive tools, which walk those trees, never see the list or its lines.
+    ListBox1->setWindowFlag(Qt::Window);
+    ListBox1->setGeometry(32, 584, 121, 97);
+    // With uniform sizes the first row's height serves for all of them.
     ListBox1->setUniformItemSizes(true);
     ListBox1->hide();
 }
 
 void Tfquimbel::fillCatalogueList()
 {
-    QStringList lines;
-    lines.reserve(qsizetype(builtInCatalogue().size()));
-    for (const std::string& line : builtInCatalogue())
-        lines.append(QString::fromLatin1(line.data(), qsizetype(line.size())));
-    ListBox1->addItems(lines);
-    if (ListBox1->count() > 0)
-        ListBox1->item(0)->setSizeHint(QSize(0, 14));
+    ListBox1->setModel(new CatalogueLines(builtInCatalogue(), 14, ListBox1));
 }
 
 // What the first frame does not show waits until it is on screen: the
@@ -261,21 +245,22 @@ void Tfquimbel::afterFirstFrame()
     setWindowIcons();
 }
 
-// Tab runs check box, "Neues Spiel", "Hilfe geben", list, selector, board; the
-// check box, first in that order, starts with the focus.
+// Tab runs check box, "Neues Spiel", "Hilfe geben", selector, board; the
+// hidden list is never reached. The check box, first in that order, starts
+// with the focus.
 void Tfquimbel::setTabOrderAndFocus()
 {
     setTabOrder(CB1, Button1);
     setTabOrder(Button1, D1);
-    setTabOrder(D1, ListBox1);
-    setTabOrder(ListBox1, SpinEdit1);
+    setTabOrder(D1, SpinEdit1);
     setTabOrder(SpinEdit1, PBox1);
     // Going on to the board keeps a typed 5, as a click on the board does.
     SpinEdit1->keepTextWhenLeavingFor(PBox1);
     CB1->setFocus();
 }
 
-// Every size the window library carries as a resource; the build fails when
+// Every size the window library carries as a resource (those a frame, task
+// bar or switcher shows; launchers read the icon theme); the build fails when
 // one is missing, so a window never runs without its icon.
 void Tfquimbel::setWindowIcons()
 {
@@ -362,15 +347,6 @@ void Tfquimbel::setVisible(bool visible)
         QWidget::setVisible(visible);
 }
 
-void Tfquimbel::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // Some window managers grant another client's resize despite the fixed size in
-    // the hints; the window takes its own size back.
-    if (size() != QSize(ClientWidth, ClientHeight))
-        QTimer::singleShot(0, this, [this] { resize(ClientWidth, ClientHeight); });
-}
-
 void Tfquimbel::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
@@ -427,10 +403,7 @@ void Tfquimbel::congratulateWhenSolved()
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::ApplicationModal);
         box->adjustSize();
-        // The box's frame is not there until it is shown; the window's own frame,
-        // drawn by the same window manager, stands in for it.
-        if (const QScreen* screen = this->screen())
-            box->move(centredFrame(box->size(), frameMargins(*this), screen->geometry()));
+        centreOnScreen(*box, *this);
         congratulation_ = box;
         box->show();
     });

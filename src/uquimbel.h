@@ -6,14 +6,14 @@
 #include <QWidget>
 
 #include "game/board.h"
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 #include "puzzles/catalogue.h"
 
 class QAction;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
-class QListWidget;
+class QListView;
 class QTextEdit;
 class QPushButton;
 
@@ -41,9 +41,6 @@ public:
     // Replaces the clock seed, so that a test can replay a whole game.
     void seedRandom(RandomSource::result_type seed) { random_.seed(seed); }
 
-    // The window's font, which its controls take too.
-    static QFont windowFont();
-
     // The lines of the rules text, as the player reads them.
     static const QStringList& rulesText();
 
@@ -66,7 +63,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -103,7 +99,7 @@ private:
     QTextEdit* Memo1 = nullptr;
     QPushButton* D1 = nullptr;
     QCheckBox* CB1 = nullptr;
-    QListWidget* ListBox1 = nullptr;
+    QListView* ListBox1 = nullptr;
     QAction* M1 = nullptr;
     QAction* M3 = nullptr;
 };

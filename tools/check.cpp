@@ -1,19 +1,20 @@
 // Checking a whole catalogue text.
 #include "check.h"
 
-#include "catalogue_reader.h"
-#include "puzzle_logic/format.h"
-#include "fairness.h"
-#include "puzzle_logic/grading.h"
-#include "likeness.h"
 #include "canonical_form.h"
+#include "catalogue_reader.h"
+#include "fairness.h"
+#include "likeness.h"
 #include "printed_blocks.h"
-#include "puzzles/catalogue.h"
-#include "puzzle_logic/format.h"
 #include "region_mix.h"
 #include "rules.h"
-#include "puzzle_logic/solver.h"
+#include "tier_quota.h"
 #include "wording.h"
+
+#include "puzzle_logic/catalogue_lines.h"
+#include "puzzle_logic/format.h"
+#include "puzzle_logic/grading.h"
+#include "puzzle_logic/solver.h"
 
 #include <algorithm>
 #include <array>
@@ -28,17 +29,20 @@ struct Kept {
     const ParsedBlock* block = nullptr;
     Regions regions;
     Tier tier = Tier::TooHard;
+    bool needsSubsets = false;
     bool printed = false;
 };
 
+using Lines = std::vector<std::string_view>;
+
 // The printed block stands line for line and has no further givens.
-void checkVerbatim(const ParsedBlock& block, const Catalogue& lines, Faults& faults)
+void checkVerbatim(const ParsedBlock& block, const Lines& lines, Faults& faults)
 {
-    const auto wanted = printedBlock(block.puzzle.size);
+    const auto& wanted = printedBlock(block.puzzle.size);
     const std::size_t first = static_cast<std::size_t>(block.headerLine - 1);
     for (std::size_t i = 0; i < wanted.size(); ++i) {
         const std::size_t at = first + i;
-        const std::string_view line = at < lines.size() ? std::string_view(lines[at]) : "";
+        const std::string_view line = at < lines.size() ? lines[at] : "";
         if (line != wanted[i]) {
             faults.push_back({static_cast<int>(at + 1),
                               block.header + ": the printed block reads \"" + std::string(wanted[i])
@@ -53,27 +57,28 @@ void checkVerbatim(const ParsedBlock& block, const Catalogue& lines, Faults& fau
                           block.header + ": the printed block ends before this line"});
 }
 
-// One solution, reached by the graded techniques; the tier, or TooHard after a fault.
-Tier checkGradedSolving(const ParsedBlock& block, const Regions& regions, Faults& faults)
+// One solution, reached by the graded techniques; the grade, with TooHard after a fault.
+Grade checkGradedSolving(const ParsedBlock& block, const Regions& regions, Faults& faults)
 {
     const std::string where = block.header + ": ";
     const int solutions = Solver(regions).countSolutions(block.puzzle.givens, 2);
     if (solutions != 1) {
         faults.push_back({block.headerLine, where + (solutions == 0 ? "the givens admit no solution"
                                                                     : "the givens admit more than one solution")});
-        return Tier::TooHard;
+        return Grade{};
     }
     const Grade grade = gradePuzzle(regions, block.puzzle.givens);
     if (grade.tier == Tier::TooHard)
         faults.push_back({block.headerLine, where + "singles, distance elimination and subsets get "
                                                     "stuck; the puzzle needs trial"});
-    return grade.tier;
+    return grade;
 }
 
 // Pacing and no given to spare; the printed blocks are exempt.
-void checkGenerated(const ParsedBlock& block, const Regions& regions, Tier tier, Faults& faults)
+void checkGenerated(const ParsedBlock& block, const Regions& regions, const Grade& grade,
+                    Faults& faults)
 {
-    const Grade grade = gradePuzzle(regions, block.puzzle.givens);
+    const Tier tier = grade.tier;
     for (const std::string& fault : pacingFaults(block.puzzle, regions, grade))
         faults.push_back({block.headerLine, block.header + ": " + fault});
     const int spare = redundantGiven(block.puzzle, regions, tier);
@@ -84,37 +89,51 @@ void checkGenerated(const ParsedBlock& block, const Regions& regions, Tier tier,
                               + std::string(tierName(tier))});
 }
 
-// At least a quarter (rounded up) of the section's puzzles in each tier.
+// The section's tiers as its quota has them, and a hard puzzle that needs subsets where the
+// quota asks for one.
 void checkTierQuotas(const ParsedSection& section, const std::vector<Kept>& kept, Faults& faults)
 {
-    const int wanted = puzzlesInSection(section.size);
-    if (wanted <= 1)
-        return;  // only the printed block: nothing to spread
-    const int least = (wanted + 3) / 4;
+    const TierQuota quota = tierQuota(section.size);
     std::array<int, 4> counts{};
-    for (const Kept& puzzle : kept)
+    bool subsets = false;
+    for (const Kept& puzzle : kept) {
         ++counts[static_cast<int>(puzzle.tier)];
-    for (const Tier tier : {Tier::Easy, Tier::Medium, Tier::Hard})
-        if (counts[static_cast<int>(tier)] < least)
-            faults.push_back({section.headerLine,
-                              "the section \"#" + std::to_string(section.size) + "\" has "
-                                  + counted(counts[static_cast<int>(tier)],
-                                            std::string(tierName(tier)) + " puzzle")
-                                  + "; at least "
-                                  + std::to_string(least) + " of its " + std::to_string(wanted)
-                                  + " must be"});
+        subsets |= puzzle.tier == Tier::Hard && puzzle.needsSubsets;
+    }
+    const std::string name = "the section \"#" + std::to_string(section.size) + "\"";
+    if (counts[0] != quota.puzzles[0] || counts[1] != quota.puzzles[1] || counts[2] != quota.puzzles[2])
+        faults.push_back({section.headerLine,
+                          name + " has " + std::to_string(counts[0]) + " easy, "
+                              + std::to_string(counts[1]) + " medium and "
+                              + std::to_string(counts[2]) + " hard puzzles; it needs "
+                              + std::to_string(quota.puzzles[0]) + ", "
+                              + std::to_string(quota.puzzles[1]) + " and "
+                              + std::to_string(quota.puzzles[2])});
+    if (quota.subsetsNeeded && !subsets)
+        faults.push_back({section.headerLine,
+                          name + " has no hard puzzle whose solve needs subsets; at least one must"});
 }
 
-// Every two layouts differ in enough walls; few generated layouts share one region mix.
+// Every two puzzles differ in enough walls and solution digits; few generated layouts share
+// one region mix.
 void checkLikeness(const std::vector<Kept>& kept, Faults& faults)
 {
     std::map<RegionMix, std::vector<const ParsedBlock*>> mixes;
     for (std::size_t j = 0; j < kept.size(); ++j) {
         const Kept& later = kept[j];
+        const int n = later.block->puzzle.size;
         for (std::size_t i = 0; i < j; ++i) {
+            if (!solutionsDifferEnough(kept[i].block->puzzle, later.block->puzzle))
+                faults.push_back({later.block->headerLine,
+                                  later.block->header + ": its solution agrees with that of "
+                                      + kept[i].block->header + " in "
+                                      + std::to_string(solutionAgreement(kept[i].block->puzzle,
+                                                                         later.block->puzzle))
+                                      + " of " + std::to_string(n * n)
+                                      + " cells, turned or mirrored to match best; at most "
+                                      + std::to_string(MostSolutionAgreementPercent) + "% may"});
             if (wallsDifferEnough(kept[i].regions, later.regions))
                 continue;
-            const int n = later.block->puzzle.size;
             faults.push_back({later.block->headerLine,
                               later.block->header + ": its walls differ from those of "
                                   + kept[i].block->header + " in only "
@@ -140,7 +159,7 @@ void checkLikeness(const std::vector<Kept>& kept, Faults& faults)
     }
 }
 
-void checkSection(const ParsedSection& section, const Catalogue& lines, Faults& faults,
+void checkSection(const ParsedSection& section, const Lines& lines, Faults& faults,
                   int& puzzles)
 {
     const std::string name = "\"#" + std::to_string(section.size) + "\"";
@@ -162,8 +181,8 @@ void checkSection(const ParsedSection& section, const Catalogue& lines, Faults& 
         checkLayoutAndSolution(block, regions, faults);
         if (faults.size() != before)
             continue;
-        const Tier tier = checkGradedSolving(block, regions, faults);
-        if (tier == Tier::TooHard)
+        const Grade grade = checkGradedSolving(block, regions, faults);
+        if (grade.tier == Tier::TooHard)
             continue;
         for (const auto& row : block.puzzle.solution)
             for (const auto digit : row)
@@ -176,8 +195,8 @@ void checkSection(const ParsedSection& section, const Catalogue& lines, Faults& 
             continue;
         }
         if (!printed)
-            checkGenerated(block, regions, tier, faults);
-        kept.push_back({&block, regions, tier, printed});
+            checkGenerated(block, regions, grade, faults);
+        kept.push_back({&block, regions, grade.tier, grade.needsSubsets(), printed});
     }
     if (largestSeen != 0 && largestSeen != largestDigit(section.size))
         faults.push_back({section.headerLine, "the largest solution digit in the section " + name
@@ -201,7 +220,7 @@ CheckReport checkCatalogueText(std::string_view text)
     // A file that is broken beyond reading gets no further checks.
     const bool readable = report.faults.size() < MaxReportedFaults;
     if (readable) {
-        const Catalogue lines = catalogueLines(text);
+        const Lines lines = splitText(text).lines;
         for (const ParsedSection& section : catalogue.sections)
             checkSection(section, lines, report.faults, report.puzzles);
     }

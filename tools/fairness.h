@@ -14,8 +14,13 @@ namespace quimbel::tools {
 inline constexpr int MostOneCellPercent = 12;
 bool oneCellRegionsFit(const Regions& regions);
 
-// One message per broken pacing rule: one-cell regions, trivial cells, the first round's
-// share and the number of rounds. Empty when the puzzle keeps them all.
+// A hard puzzle gets stuck at least this often, so that its depth comes from several
+// distinct moments rather than one.
+inline constexpr int LeastHardMoments = 2;
+
+// One message per broken pacing rule: one-cell regions, trivial cells, an opening of singles
+// and the first round's size, the number of rounds, the share of rounds that place a single cell, and the moments
+// of a hard puzzle. Empty when the puzzle keeps them all.
 std::vector<std::string> pacingFaults(const Puzzle& puzzle, const Regions& regions,
                                       const Grade& grade);
 

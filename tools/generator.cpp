@@ -1,11 +1,12 @@
 // Making new puzzles aimed at a tier.
 #include "generator.h"
 
-#include "puzzle_logic/format.h"
 #include "fairness.h"
 #include "likeness.h"
 #include "pick.h"
 #include "region_mix.h"
+
+#include "puzzle_logic/format.h"
 #include "puzzle_logic/regions.h"
 #include "puzzle_logic/solver.h"
 
@@ -17,7 +18,11 @@ namespace quimbel::tools {
 
 namespace {
 
-constexpr int LayoutTries = 20000;
+// Layouts are cheap to draw, and most are dropped before they are filled: a section's later
+// puzzles need many to find one far enough from the others.
+constexpr int LayoutTries = 200000;
+// Fillings tried on one layout before another layout is drawn.
+constexpr int FillTries = 20;
 constexpr long FillNodeBudget = 400;
 
 // Completes state with random choices, propagating after each; gives up when the node budget
@@ -29,17 +34,12 @@ bool fillRandomly(const Solver& solver, SolverState& state, RandomSource& random
     if (--nodeBudget < 0)
         return false;
     const int cell = solver.mostConstrainedCell(state);
-    int digits[16];
+    std::array<int, MaxPuzzleSize> digits;
     int count = 0;
     for (Candidates choices = state.candidates[cell]; choices;
          choices = static_cast<Candidates>(choices & (choices - 1)))
         digits[count++] = std::countr_zero(choices);
-    for (int i = count - 1; i > 0; --i) {
-        const int j = pickBelow(random, i + 1);
-        const int swapped = digits[i];
-        digits[i] = digits[j];
-        digits[j] = swapped;
-    }
+    shuffleFirst(digits, count, random);
     for (int i = 0; i < count; ++i) {
         SolverState next = state;
         if (solver.place(next, cell, digits[i]) && solver.propagate(next)
@@ -191,78 +191,122 @@ bool chooseGivens(const Regions& regions, Tier tier, Puzzle& puzzle, RandomSourc
     return true;
 }
 
-}  // namespace
+// What a new puzzle keeps apart from; each test runs as soon as what it looks at is made,
+// so that a layout or filling that cannot be kept costs no givens search.
+class Apart {
+public:
+    void add(const Puzzle& puzzle, const Regions& regions, bool generated)
+    {
+        puzzles_.push_back(puzzle);
+        layouts_.push_back(regions);
+        if (generated)
+            ++mixes_[regionMix(regions)];
+    }
 
-std::optional<Puzzle> generatePuzzle(int size, Tier tier, RandomSource& random)
+    bool layoutFits(const Regions& regions) const
+    {
+        const auto mix = mixes_.find(regionMix(regions));
+        if (mix != mixes_.end() && mix->second >= MostSharingOneMix)
+            return false;
+        return std::all_of(layouts_.begin(), layouts_.end(),
+                           [&](const Regions& other) { return wallsDifferEnough(regions, other); });
+    }
+
+    bool solutionFits(const Puzzle& puzzle) const
+    {
+        return std::all_of(puzzles_.begin(), puzzles_.end(),
+                           [&](const Puzzle& other) { return solutionsDifferEnough(puzzle, other); });
+    }
+
+private:
+    std::vector<Puzzle> puzzles_;
+    std::vector<Regions> layouts_;
+    std::map<RegionMix, int> mixes_;
+};
+
+bool landsOnAim(const Grade& grade, Aim aim)
 {
-    if (!catalogueHolds(size) || tier == Tier::TooHard)
+    return grade.tier == aim.tier && (!aim.subsets || grade.needsSubsets());
+}
+
+std::optional<Puzzle> generateApart(int size, Aim aim, RandomSource& random, const Apart& apart)
+{
+    if (!catalogueHolds(size) || aim.tier == Tier::TooHard || (aim.subsets && aim.tier != Tier::Hard))
         return std::nullopt;
     for (int attempt = 0; attempt < LayoutTries; ++attempt) {
         Puzzle puzzle;
         if (!randomLayout(size, random, puzzle))
             continue;
         const Regions regions = findRegions(puzzle);
-        if (!oneCellRegionsFit(regions))
+        if (!oneCellRegionsFit(regions) || !apart.layoutFits(regions))
             continue;
         const Solver solver(regions);
-        SolverState state = solver.emptyState();
-        long budget = FillNodeBudget;
-        if (!solver.propagate(state) || !fillRandomly(solver, state, random, budget))
-            continue;
-        for (int cell = 0; cell < size * size; ++cell)
-            puzzle.solution[cell / size][cell % size] = state.value[cell];
-        if (!chooseGivens(regions, tier, puzzle, random))
+        bool filled = false;
+        for (int fill = 0; fill < FillTries && !filled; ++fill) {
+            SolverState state = solver.emptyState();
+            long budget = FillNodeBudget;
+            if (!solver.propagate(state) || !fillRandomly(solver, state, random, budget))
+                break;
+            for (int cell = 0; cell < size * size; ++cell)
+                puzzle.solution[cell / size][cell % size] = state.value[cell];
+            filled = apart.solutionFits(puzzle);
+        }
+        if (!filled || !chooseGivens(regions, aim.tier, puzzle, random))
             continue;
         const Grade grade = gradePuzzle(regions, puzzle.givens);
-        if (grade.tier == tier && pacingFaults(puzzle, regions, grade).empty()
-            && redundantGiven(puzzle, regions, tier) < 0)
+        if (landsOnAim(grade, aim) && pacingFaults(puzzle, regions, grade).empty()
+            && redundantGiven(puzzle, regions, aim.tier) < 0)
             return puzzle;
     }
     return std::nullopt;
 }
 
-bool tiersFromLetters(std::string_view letters, std::vector<Tier>& tiers)
+}  // namespace
+
+std::optional<Puzzle> generatePuzzle(int size, Aim aim, RandomSource& random,
+                                     const std::vector<Puzzle>& apartFrom)
 {
-    tiers.clear();
+    Apart apart;
+    for (const Puzzle& puzzle : apartFrom)
+        apart.add(puzzle, findRegions(puzzle), false);
+    return generateApart(size, aim, random, apart);
+}
+
+bool aimsFromLetters(std::string_view letters, std::vector<Aim>& aims)
+{
+    aims.clear();
     for (const char letter : letters) {
         if (letter == 'e')
-            tiers.push_back(Tier::Easy);
+            aims.emplace_back(Tier::Easy);
         else if (letter == 'm')
-            tiers.push_back(Tier::Medium);
+            aims.emplace_back(Tier::Medium);
         else if (letter == 'h')
-            tiers.push_back(Tier::Hard);
+            aims.emplace_back(Tier::Hard);
+        else if (letter == 's')
+            aims.emplace_back(Tier::Hard, true);
         else
             return false;
     }
-    return !tiers.empty();
+    return !aims.empty();
 }
 
-std::optional<std::vector<Puzzle>> generateSection(int size, const std::vector<Tier>& tiers,
-                                                   unsigned seed, int first)
+std::optional<std::vector<Puzzle>> generateSection(int size, const std::vector<Aim>& aims,
+                                                   unsigned seed, int first,
+                                                   const std::vector<Puzzle>& printed)
 {
     RandomSource random(seed);
+    Apart apart;
+    for (const Puzzle& puzzle : printed)
+        apart.add(puzzle, findRegions(puzzle), false);
     std::vector<Puzzle> made;
-    std::vector<Regions> layouts;
-    std::map<RegionMix, int> mixes;
     int number = first;
-    for (const Tier tier : tiers) {
-        for (;;) {
-            std::optional<Puzzle> puzzle = generatePuzzle(size, tier, random);
-            if (!puzzle)
-                return std::nullopt;
-            const Regions regions = findRegions(*puzzle);
-            const RegionMix mix = regionMix(regions);
-            if (mixes[mix] >= MostSharingOneMix
-                || std::any_of(layouts.begin(), layouts.end(), [&](const Regions& other) {
-                       return !wallsDifferEnough(regions, other);
-                   }))
-                continue;
-            ++mixes[mix];
-            layouts.push_back(regions);
-            puzzle->number = number--;
-            made.push_back(*puzzle);
-            break;
-        }
+    for (const Aim aim : aims) {
+        std::optional<Puzzle> puzzle = generateApart(size, aim, random, apart);
+        if (!puzzle)
+            return std::nullopt;
+        apart.add(*puzzle, findRegions(*puzzle), true);
+        puzzle->number = number--;
+        made.push_back(*puzzle);
     }
     return made;
 }

@@ -1,7 +1,7 @@
 // Making new puzzles aimed at a tier: a random region layout, a filling, and the givens it needs.
 #pragma once
 
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 #include "puzzle_logic/grading.h"
 #include "puzzle_logic/puzzle.h"
 
@@ -11,21 +11,33 @@
 
 namespace quimbel::tools {
 
-// A puzzle of the given size (5 to 8) and exactly the given tier (below TooHard) that keeps
-// every rule of one generated catalogue puzzle: regions of at most largestDigit(size) cells with at
-// least one that large, a number of givens in the size's range and none redundant, and the
-// pacing rules. The same generator state gives the same puzzle. Empty only if no puzzle
-// turned up within a fixed number of tries.
-std::optional<Puzzle> generatePuzzle(int size, Tier tier, RandomSource& random);
+// What a puzzle is made for: its tier, and for a hard one whether its solve must need subsets.
+struct Aim {
+    Tier tier = Tier::Easy;
+    bool subsets = false;
+    Aim() = default;
+    Aim(Tier aimedTier, bool needsSubsets = false) : tier(aimedTier), subsets(needsSubsets) {}
+};
 
-// "hmme": one letter per puzzle, e easy, m medium, h hard; false on anything else or nothing.
-bool tiersFromLetters(std::string_view letters, std::vector<Tier>& tiers);
+// A puzzle of the given size (5 to 8) and exactly the aimed tier (below TooHard) that keeps
+// every rule of one generated catalogue puzzle: regions of at most largestDigit(size) cells
+// with at least one that large, a number of givens in the size's range and none redundant,
+// and the pacing rules. Each puzzle of apartFrom keeps its distance: enough walls and
+// solution digits differ. The same generator state gives the same puzzle. Empty only if no
+// puzzle turned up within a fixed number of tries.
+std::optional<Puzzle> generatePuzzle(int size, Aim aim, RandomSource& random,
+                                     const std::vector<Puzzle>& apartFrom = {});
 
-// The generated puzzles of one section, one per entry of tiers and numbered down from first,
-// all drawn from one generator seeded with seed. Each is kept apart from those before it:
-// enough walls differ under every orientation, and no mix of region sizes comes more than
-// twice. Empty if some puzzle did not turn up.
-std::optional<std::vector<Puzzle>> generateSection(int size, const std::vector<Tier>& tiers,
-                                                   unsigned seed, int first);
+// "hmse": one letter per puzzle, e easy, m medium, h hard, s hard with a moment that needs
+// subsets; false on anything else or nothing.
+bool aimsFromLetters(std::string_view letters, std::vector<Aim>& aims);
+
+// The generated puzzles of one section, one per aim and numbered down from first, all drawn
+// from one generator seeded with seed. Each keeps apart from the printed puzzles and from
+// those made before it, and no mix of region sizes comes more than twice among the generated
+// ones. Empty if some puzzle did not turn up.
+std::optional<std::vector<Puzzle>> generateSection(int size, const std::vector<Aim>& aims,
+                                                   unsigned seed, int first,
+                                                   const std::vector<Puzzle>& printed = {});
 
 }  // namespace quimbel::tools

@@ -16,6 +16,18 @@ std::string percent(int part, int whole)
     return std::to_string(whole == 0 ? 0 : (100 * part + whole / 2) / whole) + "%";
 }
 
+// "moments 2 (T3 after round 4, T4 after round 9)", or "moments 0".
+std::string moments(const Grade& grade)
+{
+    std::string text = "moments " + std::to_string(grade.moments.size());
+    for (std::size_t i = 0; i < grade.moments.size(); ++i) {
+        text += i == 0 ? " (" : ", ";
+        text += techniqueName(grade.moments[i].technique);
+        text += " after round " + std::to_string(grade.moments[i].afterRound);
+    }
+    return grade.moments.empty() ? text : text + ")";
+}
+
 }  // namespace
 
 std::vector<std::string> gradeReport(const ParsedCatalogue& catalogue)
@@ -39,7 +51,8 @@ std::vector<std::string> gradeReport(const ParsedCatalogue& catalogue)
                             + percent(grade.firstRound, grade.open) + "  trivial "
                             + percent(grade.trivial, n * n) + "  givens "
                             + std::to_string(block.puzzle.givens.size()) + "  regions "
-                            + regionSizes(regions));
+                            + regionSizes(regions) + "  single-cell rounds "
+                            + std::to_string(grade.singleCellRounds) + "  " + moments(grade));
         }
         std::string counts = sectionHeader(section.size) + ":";
         for (int tier = 0; tier < 4; ++tier) {

@@ -1,4 +1,4 @@
-// Comparing two layouts' walls under the eight orientations.
+// Comparing two puzzles' walls and solutions under the eight orientations.
 #include "likeness.h"
 
 #include "puzzle_logic/orientation.h"
@@ -39,6 +39,27 @@ int wallDifference(const Regions& a, const Regions& b)
 bool wallsDifferEnough(const Regions& a, const Regions& b)
 {
     return 100 * wallDifference(a, b) >= LeastWallDifferencePercent * interiorWallPositions(a.size);
+}
+
+int solutionAgreement(const Puzzle& a, const Puzzle& b)
+{
+    const int n = a.size;
+    int best = 0;
+    for (const Orientation orientation : allOrientations()) {
+        int agree = 0;
+        for (int row = 0; row < n; ++row)
+            for (int column = 0; column < n; ++column) {
+                const CellPosition to = orientedCell(orientation, n, {column, row});
+                agree += a.solution[to.row][to.column] == b.solution[row][column];
+            }
+        best = std::max(best, agree);
+    }
+    return best;
+}
+
+bool solutionsDifferEnough(const Puzzle& a, const Puzzle& b)
+{
+    return 100 * solutionAgreement(a, b) <= MostSolutionAgreementPercent * a.size * a.size;
 }
 
 }  // namespace quimbel::tools

@@ -4,6 +4,7 @@
 #include "check.h"
 #include "generator.h"
 #include "grade_report.h"
+#include "printed_blocks.h"
 #include "puzzle_logic/format.h"
 #include "puzzle_logic/grading.h"
 #include "puzzle_logic/regions.h"
@@ -149,9 +150,13 @@ int solve(const std::string& path, const std::string& header, int limit)
     return 1;
 }
 
-int generate(int size, const std::vector<Tier>& tiers, unsigned seed, int first)
+int generate(int size, const std::vector<Aim>& aims, unsigned seed, int first)
 {
-    const std::optional<std::vector<Puzzle>> puzzles = generateSection(size, tiers, seed, first);
+    std::vector<Puzzle> printed;
+    if (const std::optional<Puzzle> block = printedPuzzle(size))
+        printed.push_back(*block);
+    const std::optional<std::vector<Puzzle>> puzzles =
+        generateSection(size, aims, seed, first, printed);
     if (!puzzles) {
         std::cerr << "not every puzzle of size " << size << " turned up\n";
         return 1;
@@ -179,15 +184,15 @@ int main(int argc, char** argv)
     }
     long long size = 0;
     long long seed = 0;
-    std::vector<Tier> tiers;
+    std::vector<Aim> aims;
     if ((args.size() == 4 || args.size() == 5) && args[0] == "generate"
-        && parseInt(args[1], 5, 8, size) && tiersFromLetters(args[2], tiers) && tiers.size() <= 1000
+        && parseInt(args[1], 5, 8, size) && aimsFromLetters(args[2], aims) && aims.size() <= 1000
         && parseInt(args[3], 0, 4294967295LL, seed)) {
-        const auto count = static_cast<long long>(tiers.size());
+        const auto count = static_cast<long long>(aims.size());
         long long first = count;
         if (args.size() == 5 && (!parseInt(args[4], count, 1000, first)))
             return usage();
-        return generate(static_cast<int>(size), tiers, static_cast<unsigned>(seed),
+        return generate(static_cast<int>(size), aims, static_cast<unsigned>(seed),
                         static_cast<int>(first));
     }
     return usage();

@@ -2,7 +2,7 @@
 // blocks with any standard library.
 #pragma once
 
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 
 #include <array>
 #include <cstddef>

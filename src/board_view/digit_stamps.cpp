@@ -58,8 +58,33 @@ DigitStamps::DigitStamps(int pixels, qreal devicePixelRatio)
 const DigitStamps::Stamp& DigitStamps::stampFor(int digit, DigitLook look)
 {
     Stamp& stamp = stamps_[std::size_t(look)][std::size_t(digit)];
-    if (stamp.made)
-        return stamp;
+    if (!stamp.made)
+        stamp = drawStamp(digit, look, nullptr);
+    return stamp;
+}
+
+// Glyphs above Qt's cached size are filled as outlines, whose edge pixels
+// follow the rounding of the text's logical position (the translation to the
+// device does not count): such a stamp is drawn at the very position it will
+// be copied to. The positions of a board size are few, and stamps with the
+// same pixels share one image.
+const DigitStamps::Stamp& DigitStamps::stampAt(int digit, DigitLook look, QPoint box)
+{
+    std::vector<Placed>& placed = placed_[std::size_t(look)][std::size_t(digit)];
+    for (const Placed& p : placed)
+        if (p.box == box)
+            return p.stamp;
+    Stamp stamp = drawStamp(digit, look, &box);
+    for (const Placed& p : placed)
+        if (p.stamp.logical == stamp.logical && p.stamp.image == stamp.image)
+            stamp.image = p.stamp.image;
+    placed.push_back({box, std::move(stamp)});
+    return placed.back().stamp;
+}
+
+DigitStamps::Stamp DigitStamps::drawStamp(int digit, DigitLook look, const QPoint* at) const
+{
+    Stamp stamp;
     stamp.made = true;
     const int ratio = int(ratio_);
     const int margin = pixels_ / 2 + 1;  // room for ink beyond the box
@@ -70,14 +95,23 @@ const DigitStamps::Stamp& DigitStamps::stampFor(int digit, DigitLook look)
     canvas.fill(palette::White);
     {
         QPainter painter(&canvas);
-        painter.fillRect(box, boxOf(look));
-        painter.setPen(inkOf(look));
         const QFont font = verdanaPixels(pixels_);
         painter.setFont(font);
-        QStaticText text(QString::number(digit));
-        text.setTextFormat(Qt::PlainText);
-        text.prepare(QTransform::fromScale(ratio, ratio), font);
-        painter.drawStaticText(box.topLeft(), text);
+        if (at) {
+            // As the renderer draws a digit in place, at its own position.
+            painter.translate(box.topLeft() - *at);
+            const QRect there(*at, box.size());
+            painter.fillRect(there, boxOf(look));
+            painter.setPen(inkOf(look));
+            painter.drawText(there, Qt::AlignLeft | Qt::AlignTop, QString::number(digit));
+        } else {
+            painter.fillRect(box, boxOf(look));
+            painter.setPen(inkOf(look));
+            QStaticText text(QString::number(digit));
+            text.setTextFormat(Qt::PlainText);
+            text.prepare(QTransform::fromScale(ratio, ratio), font);
+            painter.drawStaticText(box.topLeft(), text);
+        }
     }
     // The stamp covers the box and every pixel the glyph changed around it,
     // rounded out to whole logical pixels.
@@ -114,12 +148,8 @@ bool DigitStamps::stamp(QPainter& painter, int digit, DigitLook look, QPoint box
 {
     if (digit < 1 || digit > 9 || ratio_ < 1 || ratio_ != std::floor(ratio_))
         return false;
-    // Qt fills glyphs above its cached size as outlines, whose edge pixels
-    // shift with the position by rounding: at ratio 1 a copy could then differ
-    // from the digit drawn in place by a few edge pixels.
-    if (ratio_ == 1 && pixels_ > MaxCachedGlyphPixels)
-        return false;
-    const Stamp& stamp = stampFor(digit, look);
+    const bool outlined = ratio_ == 1 && pixels_ > MaxCachedGlyphPixels;
+    const Stamp& stamp = outlined ? stampAt(digit, look, box) : stampFor(digit, look);
     if (stamp.image.isNull())
         return false;
     const QRect at = stamp.logical.translated(box);

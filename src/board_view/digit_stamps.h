@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include <array>
+#include <vector>
 
 class QPainter;
 
@@ -39,14 +40,24 @@ private:
         bool made = false;
     };
 
+    // A stamp's text box at box, in the painter's logical pixels.
+    struct Placed {
+        QPoint box;
+        Stamp stamp;
+    };
+
     DigitStamps(int pixels, qreal devicePixelRatio);
     const Stamp& stampFor(int digit, DigitLook look);
+    const Stamp& stampAt(int digit, DigitLook look, QPoint box);
+    // Drawn where the stamp's box lies, or, with at, as if drawn at at.
+    Stamp drawStamp(int digit, DigitLook look, const QPoint* at) const;
 
     int pixels_;
     qreal ratio_;
     int height_ = 0;
     std::array<int, 10> width_{};
     std::array<std::array<Stamp, 10>, std::size_t(DigitLook::Count)> stamps_;
+    std::array<std::array<std::vector<Placed>, 10>, std::size_t(DigitLook::Count)> placed_;
 };
 
 }  // namespace quimbel

@@ -42,6 +42,12 @@ Layout computeLayout(std::int32_t width, std::int32_t height, std::int32_t n)
     return layout;
 }
 
+QRect cellRect(const Layout& layout, std::int32_t x, std::int32_t y)
+{
+    const std::int32_t c = layout.CellSize;
+    return {layout.OriginX + (x - 1) * c, layout.OriginY + (y - 1) * c, c, c};
+}
+
 std::optional<Cell> cellAt(const Layout& layout, std::int32_t n, std::int32_t px, std::int32_t py)
 {
     // Beyond MaxBoardSize the caller would index past the board's grids.

@@ -1,5 +1,7 @@
-// Where the grid lies in the paint area and which cell a point hits: pure arithmetic.
+// Where the grid and its cells lie in the paint area and which cell a point hits: pure arithmetic.
 #pragma once
+
+#include <QRect>
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +26,11 @@ std::int32_t digitSizeFor(std::int32_t cellSize);
 
 // The layout of an n x n grid in a width x height paint area; all 0 when n <= 0.
 Layout computeLayout(std::int32_t width, std::int32_t height, std::int32_t n);
+
+// Cell (x, y)'s square: from its outline's left and top pixel, CellSize wide
+// and high, so that it leaves out the right and bottom outline, which belongs
+// to the neighbours' squares.
+QRect cellRect(const Layout& layout, std::int32_t x, std::int32_t y);
 
 // The cell under point (px, py) of an n x n grid laid out as layout; none
 // outside the n x n squares, and none when n is outside 1..MaxBoardSize or

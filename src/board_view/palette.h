@@ -5,7 +5,7 @@
 
 namespace quimbel::palette {
 
-inline constexpr QColor White(255, 255, 255);   // cell inside, the paint area around the grid
+inline constexpr QColor White(255, 255, 255);   // cell inside, the paint area around the grid, the panels under it
 inline constexpr QColor Grey(128, 128, 128);    // cell outlines
 inline constexpr QColor Blue(0, 0, 255);        // given digits
 inline constexpr QColor Black(0, 0, 0);         // the player's digits, walls

@@ -11,15 +11,13 @@ QRegion changedArea(const Board& shown, const Board& now, const Layout& layout, 
     if (n != shown.BoardSize || n < 1 || n > MaxBoardSize || now.ShowCorrect != shown.ShowCorrect
         || now.WallRight != shown.WallRight || now.WallBelow != shown.WallBelow)
         return whole;
-    const int c = layout.CellSize;
     QRegion changed;
     for (int x = 1; x <= n; ++x)
         for (int y = 1; y <= n; ++y)
             if (now.Entries[x][y] != shown.Entries[x][y] || now.Givens[x][y] != shown.Givens[x][y]
                 || now.Solution[x][y] != shown.Solution[x][y])
                 // The square with its outline; whatever else lies over it is drawn again too.
-                changed += QRect(layout.OriginX + (x - 1) * c, layout.OriginY + (y - 1) * c, c + 1,
-                                 c + 1);
+                changed += cellRect(layout, x, y).adjusted(0, 0, 1, 1);
     return changed & whole;
 }
 

@@ -79,21 +79,20 @@ void drawDigits(QPainter& painter, const Board& board, const Layout& layout, qre
             const int v = board.Entries[x][y];
             if (v <= 0)
                 continue;
-            const int left = layout.OriginX + (x - 1) * c;
-            const int top = layout.OriginY + (y - 1) * c;
+            const QRect cell = cellRect(layout, x, y);
             const bool given = v == board.Givens[x][y];
             const bool yellow = board.ShowCorrect && !given && v == board.Solution[x][y];
             const QColor* fill = yellow ? &Yellow : board.ShowCorrect ? nullptr : &White;
             const int tw = v <= 9 ? digits.width(v) : 0;
             const int th = digits.height();
-            const QRect box(left + c / 2 - tw / 2, top + c / 2 - th / 2, tw, th);
+            const QRect box(cell.left() + c / 2 - tw / 2, cell.top() + c / 2 - th / 2, tw, th);
             // Inside the cell the picture is still white, so a stamp over white
             // gives the same pixels as a transparent text box.
             const DigitLook look = given    ? DigitLook::BlueOnWhite
                                    : yellow ? DigitLook::BlackOnYellow
                                             : DigitLook::BlackOnWhite;
-            const QRect inside(left + 1, top + 1, c - 1, c - 1);
-            if (!digits.stamp(painter, v, look, box.topLeft(), inside))
+            // Inside the outline, which the cell shares with its neighbours.
+            if (!digits.stamp(painter, v, look, box.topLeft(), cell.adjusted(1, 1, 0, 0)))
                 drawDigitText(painter, v, box, fill, given ? Blue : Black, pixels);
         }
     }

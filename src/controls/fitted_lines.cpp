@@ -4,6 +4,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
 #include <QScopedPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -11,6 +12,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace quimbel {
 
@@ -49,6 +51,36 @@ bool linesFit(const QTextDocument& text, const QFont& font, int lineHeight, QSiz
     return true;
 }
 
+// How far the edit may scroll: as far as the last line with text reaches below the box.
+int scrollNeeded(const QTextEdit& edit)
+{
+    const QTextDocument& document = *edit.document();
+    for (QTextBlock block = document.lastBlock(); block.isValid(); block = block.previous()) {
+        if (!block.text().trimmed().isEmpty()) {
+            const qreal bottom = document.documentLayout()->blockBoundingRect(block).bottom();
+            return std::max(0, int(std::ceil(bottom)) - edit.viewport()->height());
+        }
+    }
+    return 0;
+}
+
+void holdInBox(QTextEdit& edit)
+{
+    QScrollBar* bar = edit.verticalScrollBar();
+    // The edit sets its range from the whole document on every layout; this
+    // takes the blank lines at its end back out.
+    QObject::connect(bar, &QScrollBar::rangeChanged, &edit, [&edit, bar](int, int maximum) {
+        const int needed = scrollNeeded(edit);
+        if (maximum > needed)
+            bar->setMaximum(needed);
+    });
+    bar->setMaximum(std::min(bar->maximum(), scrollNeeded(edit)));
+    // The edit repaints only the lines it changed; the glyphs of close lines
+    // reach over their neighbours and would leave ink behind there.
+    QObject::connect(edit.document(), &QTextDocument::contentsChange, edit.viewport(),
+                     [viewport = edit.viewport()] { viewport->update(); });
+}
+
 }  // namespace
 
 void fitLinesToBox(QTextEdit& edit)
@@ -61,11 +93,11 @@ void fitLinesToBox(QTextEdit& edit)
         // Tighter than two pixels over the font's size, accents touch the line above.
         const int loosest = QFontMetrics(font).height() + 1;
         const int tightest = std::min(loosest, pixels + 2);
-        for (lineHeight = loosest; lineHeight > tightest; --lineHeight) {
-            if (linesFit(*edit.document(), font, lineHeight, box))
-                break;
-        }
-        if (linesFit(*edit.document(), font, lineHeight, box))
+        bool fits = false;
+        for (lineHeight = loosest; !fits && lineHeight >= tightest; --lineHeight)
+            fits = linesFit(*edit.document(), font, lineHeight, box);
+        ++lineHeight;  // back to the height tried last
+        if (fits)
             break;
     }
     // Where nothing fits, the smallest size as tight as it goes.
@@ -76,6 +108,7 @@ void fitLinesToBox(QTextEdit& edit)
     document.setUndoRedoEnabled(false);
     setLineHeight(document, lineHeight);
     document.setUndoRedoEnabled(undoable);
+    holdInBox(edit);
 }
 
 }  // namespace quimbel

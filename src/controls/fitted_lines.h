@@ -10,6 +10,10 @@ namespace quimbel {
 // fit, the lines come closer, down to two pixels over the font's size, and then the font
 // shrinks a pixel at a time. The fit is the edit's layout, not an edit of its text: it
 // leaves nothing to undo, and whatever there was to undo before is gone.
+//
+// From then on the edit scrolls only as far as lines with text reach below its box:
+// while they fit, blank lines at the end do not make it scroll. Each edit repaints the
+// whole box, because glyphs reach over the close lines around the one edited.
 void fitLinesToBox(QTextEdit& edit);
 
 }  // namespace quimbel

@@ -2,14 +2,14 @@
 #include "game/cell_names.h"
 
 #include "puzzle_logic/regions.h"
-#include "puzzles/board_puzzle.h"
+#include "puzzles/place_puzzle.h"
 
 namespace quimbel {
 
 BoardRegions boardRegions(const Board& board)
 {
     BoardRegions named;
-    const Puzzle puzzle = puzzleOnBoard(board);
+    const Puzzle puzzle = wallsOfBoard(board);
     const int n = puzzle.size;
     if (n < 1)
         return named;

@@ -48,8 +48,8 @@ bool giveHint(Board& board, RandomSource& random)
     if (cellsToFill(board) < 2)
         return false;
     for (;;) {
-        const std::int32_t x = randomBelow(random, n) + 1;
-        const std::int32_t y = randomBelow(random, n) + 1;
+        const std::int32_t x = uniformBelow(random, n) + 1;
+        const std::int32_t y = uniformBelow(random, n) + 1;
         if (needsFilling(board, x, y)) {
             board.Entries[x][y] = board.Solution[x][y];
             return true;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/board.h"
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 
 namespace quimbel {
 

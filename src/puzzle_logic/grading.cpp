@@ -18,22 +18,14 @@ struct Run {
     bool contradiction = false;
     int rounds = 0;
     int firstRound = 0;
+    int singleCellRounds = 0;
+    std::vector<Moment> moments;
     int distanceSteps = 0;
     int subsetSteps = 0;
     std::array<std::uint8_t, MaxCells> filled{};
 };
 
 using Removals = std::array<Candidates, MaxCells>;
-
-Candidates bitOf(int digit) { return static_cast<Candidates>(1u << digit); }
-
-// Digits 1..n of the region that are not placed yet.
-Candidates neededIn(const Regions& regions, const SolverState& state, int region)
-{
-    const int n = regions.cellCount(region);
-    const auto all = static_cast<Candidates>(((1u << (n + 1)) - 1) & ~1u);
-    return static_cast<Candidates>(all & ~state.placedInRegion[region]);
-}
 
 // Takes the removals out of the open cells; false when one empties a cell.
 bool applyRemovals(SolverState& state, const Removals& removals, int cells, bool& changed)
@@ -65,6 +57,7 @@ public:
 private:
     void finish(Run& result, SolverState& state, Reach reach) const
     {
+        bool stuck = false;
         while (state.open > 0) {
             std::array<std::uint8_t, MaxCells> singles{};
             int found = 0;
@@ -80,10 +73,15 @@ private:
                     }
                 if (++result.rounds == 1)
                     result.firstRound = found;
+                result.singleCellRounds += found == 1 ? 1 : 0;
+                stuck = false;
                 continue;
             }
             if (reach != Reach::Subsets)
                 break;
+            if (!stuck)
+                result.moments.push_back({result.rounds, Technique::Distance});
+            stuck = true;
             bool changed = false;
             Removals removals{};
             distanceEliminations(state, removals);
@@ -94,7 +92,10 @@ private:
                 removals = Removals{};
                 subsetEliminations(state, removals);
                 fine = applyRemovals(state, removals, n_ * n_, changed);
-                result.subsetSteps += changed ? 1 : 0;
+                if (changed) {
+                    ++result.subsetSteps;
+                    result.moments.back().technique = Technique::Subsets;
+                }
             }
             if (!fine) {
                 result.contradiction = true;
@@ -117,7 +118,7 @@ private:
         if (reach == Reach::NakedSingles)
             return true;
         for (int region = 0; region < regions_.count; ++region) {
-            for (Candidates needed = neededIn(regions_, state, region); needed;
+            for (Candidates needed = solver_.needed(state, region); needed;
                  needed = static_cast<Candidates>(needed & (needed - 1))) {
                 const int digit = std::countr_zero(needed);
                 int where = -1;
@@ -158,7 +159,7 @@ private:
     void distanceEliminations(const SolverState& state, Removals& removals) const
     {
         for (int region = 0; region < regions_.count; ++region) {
-            for (Candidates needed = neededIn(regions_, state, region); needed;
+            for (Candidates needed = solver_.needed(state, region); needed;
                  needed = static_cast<Candidates>(needed & (needed - 1))) {
                 const int digit = std::countr_zero(needed);
                 std::array<int, MaxPuzzleSize> places;
@@ -232,6 +233,19 @@ std::string_view tierName(Tier tier)
     return "too hard";
 }
 
+std::string_view techniqueName(Technique technique)
+{
+    return technique == Technique::Subsets ? "T4" : "T3";
+}
+
+bool Grade::needsSubsets() const
+{
+    for (const Moment& moment : moments)
+        if (moment.technique == Technique::Subsets)
+            return true;
+    return false;
+}
+
 Grade gradePuzzle(const Regions& regions, const std::vector<Given>& givens)
 {
     const Solver solver(regions);
@@ -263,6 +277,8 @@ Grade gradePuzzle(const Regions& regions, const std::vector<Given>& givens)
     const Run full = grader.run(start, Reach::Subsets);
     grade.rounds = full.rounds;
     grade.firstRound = full.firstRound;
+    grade.singleCellRounds = full.singleCellRounds;
+    grade.moments = full.moments;
     grade.distanceSteps = full.distanceSteps;
     grade.subsetSteps = full.subsetSteps;
     grade.contradiction = full.contradiction;

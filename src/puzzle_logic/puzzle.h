@@ -1,11 +1,14 @@
 // One catalogue puzzle as a value: walls, solution and givens, rows and columns from 0.
+// It is the one decoded form of a puzzle: the game, the tool and the tests all read into it.
 #pragma once
 
 #include "puzzle_logic/format.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quimbel {
@@ -41,6 +44,20 @@ inline std::string givenText(const Given& given)
     line[GivenRowAt] = static_cast<char>('1' + given.row);
     line[GivenDigitAt] = static_cast<char>('0' + given.digit);
     return line;
+}
+
+// The given that a catalogue line names, or none when its column, row or digit is not a digit
+// character; column and row come out from 0, so a 0 in the line gives -1.
+inline std::optional<Given> givenFromText(std::string_view line)
+{
+    if (line.size() < GivenLength)
+        return std::nullopt;
+    const int column = digitValue(line[GivenColumnAt]);
+    const int row = digitValue(line[GivenRowAt]);
+    const int digit = digitValue(line[GivenDigitAt]);
+    if (column < 0 || row < 0 || digit < 0)
+        return std::nullopt;
+    return Given{column - 1, row - 1, digit};
 }
 
 }  // namespace quimbel

@@ -9,8 +9,6 @@ namespace quimbel {
 
 namespace {
 
-Candidates digitsUpTo(int n) { return static_cast<Candidates>(((1u << (n + 1)) - 1) & ~1u); }
-
 bool strike(SolverState& state, int cell, Candidates bit)
 {
     if (state.value[cell] != 0 || !(state.candidates[cell] & bit))
@@ -35,7 +33,7 @@ SolverState Solver::emptyState() const
 
 bool Solver::place(SolverState& state, int cell, int digit) const
 {
-    const auto bit = static_cast<Candidates>(1u << digit);
+    const Candidates bit = bitOf(digit);
     if (state.value[cell] != 0)
         return state.value[cell] == digit;
     if (!(state.candidates[cell] & bit))
@@ -86,7 +84,7 @@ bool Solver::propagate(SolverState& state) const
                 twice |= once & state.candidates[cell];
                 once |= state.candidates[cell];
             }
-            const Candidates wanted = digitsUpTo(last - first) & ~state.placedInRegion[region];
+            const Candidates wanted = needed(state, region);
             if (wanted & ~once)
                 return false;
             Candidates single = wanted & once & ~twice;
@@ -95,7 +93,7 @@ bool Solver::propagate(SolverState& state) const
                 single = static_cast<Candidates>(single & (single - 1));
                 for (int i = first; i < last; ++i) {
                     const int cell = regions_.cells[i];
-                    if (state.value[cell] == 0 && (state.candidates[cell] & (1u << digit))) {
+                    if (state.value[cell] == 0 && (state.candidates[cell] & bitOf(digit))) {
                         if (!place(state, cell, digit))
                             return false;
                         changed = true;

@@ -11,6 +11,10 @@ namespace quimbel {
 // Bit d set: digit d is still possible.
 using Candidates = std::uint16_t;
 
+constexpr Candidates bitOf(int digit) { return static_cast<Candidates>(1u << digit); }
+// The digits 1..n, the candidates of a cell in a region of n cells.
+constexpr Candidates digitsUpTo(int n) { return static_cast<Candidates>(((1u << (n + 1)) - 1) & ~1u); }
+
 struct SolverState {
     std::array<Candidates, MaxCells> candidates{};
     std::array<std::uint8_t, MaxCells> value{};       // 0 = open
@@ -35,10 +39,13 @@ public:
 
     // Number of solutions, counted up to limit.
     int countSolutions(const std::vector<Given>& givens, int limit) const;
+    // The digits of region that are not placed yet.
+    Candidates needed(const SolverState& state, int region) const
+    {
+        return static_cast<Candidates>(digitsUpTo(regions_.cellCount(region)) & ~state.placedInRegion[region]);
+    }
     // The open cell with the fewest candidates, where a search branches best; -1 if none.
     int mostConstrainedCell(const SolverState& state) const;
-
-    const Regions& regions() const { return regions_; }
 
 private:
     int countFrom(const SolverState& state, int limit) const;

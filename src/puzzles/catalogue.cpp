@@ -1,54 +1,15 @@
-// The built-in puzzle catalogue and its look-ups.
+// The built-in puzzle catalogue, cut into lines once.
 #include "puzzles/catalogue.h"
-
-#include <algorithm>
 
 namespace quimbel {
 
 // Generated at build time from catalogue.txt.
 extern const char CatalogueText[];
 
-namespace {
-
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size()
-        && std::equal(a.begin(), a.end(), b.begin(),
-                      [](char l, char r) { return lowerAscii(l) == lowerAscii(r); });
-}
-
-}  // namespace
-
-Catalogue catalogueLines(std::string_view text)
-{
-    const TextLines cut = splitText(text);
-    return Catalogue(cut.lines.begin(), cut.lines.end());
-}
-
 const Catalogue& builtInCatalogue()
 {
     static const Catalogue lines = catalogueLines(CatalogueText);
     return lines;
-}
-
-std::int32_t indexOfLine(const Catalogue& catalogue, std::string_view key)
-{
-    for (std::size_t i = 0; i < catalogue.size(); ++i)
-        if (equalIgnoringCase(catalogue[i], key))
-            return static_cast<std::int32_t>(i);
-    return -1;
-}
-
-std::string_view lineAt(const Catalogue& catalogue, std::int32_t index)
-{
-    if (index < 0 || static_cast<std::size_t>(index) >= catalogue.size())
-        return {};
-    return catalogue[static_cast<std::size_t>(index)];
 }
 
 }  // namespace quimbel

@@ -1,27 +1,12 @@
-// The built-in puzzle catalogue: its lines and the two look-ups that dealing uses.
+// The built-in puzzle catalogue, compiled into the program.
 #pragma once
 
+#include "puzzle_logic/catalogue_lines.h"
 #include "puzzle_logic/format.h"
-
-#include <cstdint>
-#include <string>
-#include <string_view>
-#include <vector>
 
 namespace quimbel {
 
-using Catalogue = std::vector<std::string>;
-
 // The catalogue text compiled into the program, one entry per line.
 const Catalogue& builtInCatalogue();
-
-// The lines of a text, cut as the format cuts them.
-Catalogue catalogueLines(std::string_view text);
-
-// Index of the first line equal to key, ignoring ASCII letter case; -1 if none.
-std::int32_t indexOfLine(const Catalogue& catalogue, std::string_view key);
-
-// The line at index, or an empty line when index lies outside the catalogue.
-std::string_view lineAt(const Catalogue& catalogue, std::int32_t index);
 
 }  // namespace quimbel

@@ -5,18 +5,18 @@ namespace quimbel {
 
 std::int32_t choosePuzzle(std::int32_t count, std::int32_t last, RandomSource& random)
 {
-    std::int32_t k = randomBelow(random, count) + 1;
+    std::int32_t k = uniformBelow(random, count) + 1;
     while (k == last && count > 1)
-        k = randomBelow(random, count) + 1;
+        k = uniformBelow(random, count) + 1;
     return k;
 }
 
 Orientation chooseOrientation(RandomSource& random)
 {
     Orientation orientation;
-    orientation.transpose = randomUnit(random) < 0.5;
-    orientation.flipRows = randomUnit(random) < 0.5;
-    orientation.flipColumns = randomUnit(random) < 0.5;
+    orientation.transpose = uniformUnit(random) < 0.5;
+    orientation.flipRows = uniformUnit(random) < 0.5;
+    orientation.flipColumns = uniformUnit(random) < 0.5;
     return orientation;
 }
 
@@ -35,12 +35,13 @@ DealResult dealPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n,
         return DealResult::NoSection;
     }
     const std::int32_t k = choosePuzzle(count, board.LastPuzzle, random);
-    if (!readPuzzle(board, catalogue, n, k)) {
+    const std::optional<Puzzle> stored = readPuzzle(catalogue, n, k);
+    if (!stored) {
         board.Busy = false;
         return DealResult::NoSection;
     }
     board.LastPuzzle = k;
-    orientBoard(board, chooseOrientation(random));
+    placePuzzle(board, orientedPuzzle(*stored, chooseOrientation(random)));
     board.snapshotGivens();
     board.Busy = false;
     return DealResult::Dealt;

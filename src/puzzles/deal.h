@@ -2,10 +2,10 @@
 #pragma once
 
 #include "game/board.h"
-#include "game/random.h"
 #include "puzzle_logic/orientation.h"
+#include "puzzle_logic/random.h"
 #include "puzzles/catalogue.h"
-#include "puzzles/orient_board.h"
+#include "puzzles/place_puzzle.h"
 #include "puzzles/read_puzzle.h"
 
 #include <cstdint>
@@ -26,7 +26,8 @@ std::int32_t choosePuzzle(std::int32_t count, std::int32_t last, RandomSource& r
 Orientation chooseOrientation(RandomSource& random);
 
 // Deals a random puzzle of size n other than board.LastPuzzle (where the section has more
-// than one): choosePuzzle, readPuzzle, chooseOrientation, orientBoard, then the snapshot.
+// than one): choosePuzzle, readPuzzle, chooseOrientation, orientedPuzzle, placePuzzle, then
+// the snapshot of the givens.
 DealResult dealPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n,
                       RandomSource& random);
 

@@ -1,5 +1,7 @@
-// Reading a block into the board without checking it.
+// Reading a block into the puzzle value without checking it.
 #include "puzzles/read_puzzle.h"
+
+#include "game/board.h"
 
 namespace quimbel {
 
@@ -7,39 +9,42 @@ namespace {
 
 bool readableSize(std::int32_t n) { return n >= 1 && n <= MaxPuzzleSize && n <= MaxBoardSize; }
 
-std::int32_t digitAt(std::string_view line, std::size_t i)
+// An inner wall line: each digit d from 1 to n - 1 names the wall after cell d.
+template <typename SetWall>
+void readWalls(std::string_view line, std::int32_t n, SetWall setWall)
 {
-    return i < line.size() ? digitValue(line[i]) : -1;
+    for (const char c : line)
+        if (const std::int32_t after = digitValue(c); after >= 1 && after < n)
+            setWall(after - 1);
 }
 
-void readBlock(Board& board, const Catalogue& catalogue, std::int32_t b)
+Puzzle readBlock(const Catalogue& catalogue, std::int32_t b, std::int32_t n, std::int32_t k)
 {
-    const std::int32_t n = board.BoardSize;
-    for (std::int32_t r = 1; r <= n; ++r)
-        for (const char c : lineAt(catalogue, b + verticalWallOffset(r - 1)))
-            if (const std::int32_t col = digitValue(c); col >= 0)
-                board.WallRight[r][col] = 1;
-    for (std::int32_t c = 1; c <= n; ++c)
-        for (const char r : lineAt(catalogue, b + horizontalWallOffset(n, c - 1)))
-            if (const std::int32_t row = digitValue(r); row >= 0)
-                board.WallBelow[c][row] = 1;
-    for (std::int32_t r = 1; r <= n; ++r) {
-        const std::string_view line = lineAt(catalogue, b + solutionRowOffset(n, r - 1));
-        for (std::size_t i = 1; i <= line.size() && i <= static_cast<std::size_t>(MaxBoardSize); ++i)
-            if (const std::int32_t digit = digitAt(line, i - 1); digit >= 0)
-                board.Solution[i][r] = digit;
+    Puzzle puzzle;
+    puzzle.size = n;
+    puzzle.number = k;
+    for (std::int32_t row = 0; row < n; ++row)
+        readWalls(lineAt(catalogue, b + verticalWallOffset(row)), n,
+                  [&](int column) { puzzle.wallRight[row][column] = true; });
+    for (std::int32_t column = 0; column < n; ++column)
+        readWalls(lineAt(catalogue, b + horizontalWallOffset(n, column)), n,
+                  [&](int row) { puzzle.wallBelow[column][row] = true; });
+    for (std::int32_t row = 0; row < n; ++row) {
+        const std::string_view line = lineAt(catalogue, b + solutionRowOffset(n, row));
+        for (std::int32_t column = 0; column < n && column < std::int32_t(line.size()); ++column)
+            if (const std::int32_t digit = digitValue(line[std::size_t(column)]); digit >= 0)
+                puzzle.solution[row][column] = static_cast<std::uint8_t>(digit);
     }
     // Past the last line lineAt answers empty, which ends the givens too.
     for (std::int32_t j = b + firstGivenOffset(n);; ++j) {
         const std::string_view line = lineAt(catalogue, j);
         if (line.empty() || endsBlock(line))
             break;
-        const std::int32_t x = digitAt(line, GivenColumnAt);
-        const std::int32_t y = digitAt(line, GivenRowAt);
-        const std::int32_t digit = digitAt(line, GivenDigitAt);
-        if (x >= 0 && y >= 0 && digit >= 0)
-            board.Entries[x][y] = digit;
+        const std::optional<Given> given = givenFromText(line);
+        if (given && given->column >= 0 && given->column < n && given->row >= 0 && given->row < n)
+            puzzle.givens.push_back(*given);
     }
+    return puzzle;
 }
 
 }  // namespace
@@ -55,17 +60,14 @@ std::int32_t sectionCount(const Catalogue& catalogue, std::int32_t n)
     return count < 0 ? 0 : count;
 }
 
-bool readPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n, std::int32_t k)
+std::optional<Puzzle> readPuzzle(const Catalogue& catalogue, std::int32_t n, std::int32_t k)
 {
     if (!readableSize(n))
-        return false;
+        return std::nullopt;
     const std::int32_t block = indexOfLine(catalogue, blockHeader(n, k));
     if (block < 0)
-        return false;
-    board.BoardSize = n;
-    board.clear();
-    readBlock(board, catalogue, block);
-    return true;
+        return std::nullopt;
+    return readBlock(catalogue, block, n, k);
 }
 
 }  // namespace quimbel

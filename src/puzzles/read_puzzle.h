@@ -1,10 +1,11 @@
-// The game's reader: one catalogue block into the board, trusting the catalogue.
+// The game's reader: one catalogue block into the puzzle value, trusting the catalogue.
 #pragma once
 
-#include "game/board.h"
-#include "puzzles/catalogue.h"
+#include "puzzle_logic/catalogue_lines.h"
+#include "puzzle_logic/puzzle.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace quimbel {
 
@@ -12,9 +13,10 @@ namespace quimbel {
 // line is not a number, or n is a size the board or the format cannot hold.
 std::int32_t sectionCount(const Catalogue& catalogue, std::int32_t n);
 
-// Reads block "[n-k" into the board: BoardSize, walls, solution, and the givens into Entries.
-// Characters that are not digits are skipped and nothing lands outside the grids. Returns
-// false, with the board as it was, when there is no such block or n is out of range.
-bool readPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n, std::int32_t k);
+// Block "[n-k" as stored. Nothing is checked: characters that are not digits are skipped, and
+// walls on or beyond the border, digits beyond the N columns and givens off the board are left
+// out, since the puzzle has no place for them. None when there is no such block or n is a
+// size the board or the format cannot hold.
+std::optional<Puzzle> readPuzzle(const Catalogue& catalogue, std::int32_t n, std::int32_t k);
 
 }  // namespace quimbel

@@ -31,6 +31,8 @@ private slots:
     void digitSize();
     void layoutOfNoBoard_data();
     void layoutOfNoBoard();
+    void cellSquare_data();
+    void cellSquare();
     void hit_data();
     void hit();
     void miss_data();
@@ -98,6 +100,26 @@ void BoardGeometryTest::layoutOfNoBoard()
     const quimbel::Layout layout = quimbel::computeLayout(Width, Height, n);
     QCOMPARE(layout.CellSize, 0);
     QCOMPARE(layout.DigitSize, 0);
+}
+
+void BoardGeometryTest::cellSquare_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<QRect>("square");
+    QTest::newRow("6, top-left") << 6 << 1 << 1 << QRect(30, 31, 93, 93);
+    QTest::newRow("6, column 3, row 2") << 6 << 3 << 2 << QRect(216, 124, 93, 93);
+    QTest::newRow("6, bottom-right") << 6 << 6 << 6 << QRect(495, 496, 93, 93);
+    QTest::newRow("8, bottom-right") << 8 << 8 << 8 << QRect(516, 517, 69, 69);
+}
+
+void BoardGeometryTest::cellSquare()
+{
+    QFETCH(int, n);
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QTEST(quimbel::cellRect(quimbel::computeLayout(Width, Height, n), x, y), "square");
 }
 
 void BoardGeometryTest::hit_data()

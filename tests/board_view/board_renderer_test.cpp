@@ -38,9 +38,8 @@ struct CellBox {
 
 CellBox cellBox(int n, int x, int y)
 {
-    const quimbel::Layout layout = quimbel::computeLayout(Width, Height, n);
-    return {layout.OriginX + (x - 1) * layout.CellSize,
-            layout.OriginY + (y - 1) * layout.CellSize, layout.CellSize};
+    const QRect square = quimbel::cellRect(quimbel::computeLayout(Width, Height, n), x, y);
+    return {square.left(), square.top(), square.width()};
 }
 
 int count(const QImage& image, const QRect& area, QRgb colour)

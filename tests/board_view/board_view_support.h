@@ -3,7 +3,6 @@
 
 #include <QColor>
 
-#include "board_view/palette.h"
 
 namespace quimbel::board_view_test {
 
@@ -12,12 +11,13 @@ namespace quimbel::board_view_test {
 inline constexpr int WindowPaintWidth = 618;
 inline constexpr int WindowPaintHeight = 631;
 
-// The palette as the QRgb values QImage::pixel returns.
-inline const QRgb White = palette::White.rgb();
-inline const QRgb Grey = palette::Grey.rgb();
-inline const QRgb Blue = palette::Blue.rgb();
-inline const QRgb Black = palette::Black.rgb();
-inline const QRgb Yellow = palette::Yellow.rgb();
-inline const QRgb Navy = palette::Navy.rgb();
+// The board's colours as the QRgb values QImage::pixel returns, stated here
+// rather than taken from the palette, so that a wrong palette shows.
+inline constexpr QRgb White = qRgb(255, 255, 255);
+inline constexpr QRgb Grey = qRgb(128, 128, 128);
+inline constexpr QRgb Blue = qRgb(0, 0, 255);
+inline constexpr QRgb Black = qRgb(0, 0, 0);
+inline constexpr QRgb Yellow = qRgb(255, 255, 0);
+inline constexpr QRgb Navy = qRgb(0, 0, 128);
 
 }  // namespace quimbel::board_view_test

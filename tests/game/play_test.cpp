@@ -2,7 +2,7 @@
 #include "game/board.h"
 #include "puzzle_logic/format.h"
 #include "game/play.h"
-#include "game/random.h"
+#include "puzzle_logic/random.h"
 
 #include <QtTest>
 
@@ -62,6 +62,15 @@ QList<int> everyCellEmptied(int n)
     for (int x = 1; x <= n; ++x)
         for (int y = 1; y <= n; ++y)
             edits << x << y << 0;
+    return edits;
+}
+
+// (x, y, 0) for each (x, y) pair of cells.
+QList<int> emptied(const QList<int>& cells)
+{
+    QList<int> edits;
+    for (qsizetype i = 0; i + 1 < cells.size(); i += 2)
+        edits << cells[i] << cells[i + 1] << 0;
     return edits;
 }
 
@@ -224,7 +233,7 @@ private slots:
         QTest::newRow("empty and wrong")
             << 7 << QList<int>{} << QList<int>{3, 3, 0, 7, 7, WrongDigit, 1, 7, 0, 4, 2, WrongDigit}
             << QList<int>{3, 3, 7, 7, 1, 7, 4, 2};
-        QTest::newRow("all open cells empty") << 8 << QList<int>{} << everyCellEmptied(8)
+        QTest::newRow("all open cells empty") << 8 << QList<int>{} << emptied(everyOpenCell(8))
                                               << everyOpenCell(8);
         // (2, 2) and (3, 3) hold digits, (4, 4) its old one, all without a solution digit.
         QTest::newRow("solutionless cells holding digits are not filled")
@@ -262,16 +271,17 @@ private slots:
         QTest::addColumn<unsigned>("seed");
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
-        // The first pair of draws below 6 that hits (2, 5) or (5, 2), read as
-        // (column, row): seed 10 hits at once with (5, 2), seed 2 after seven pairs with (2, 5).
-        QTest::newRow("seed 1") << 1u << 2 << 5;
-        QTest::newRow("seed 2") << 2u << 2 << 5;
+        // The first pair of draws below 6 that hits (2, 5) or (5, 2), read as (column, row),
+        // worked out by hand from the engine's output: seed 8 hits after three pairs with
+        // (2, 5), seed 7 after six with (5, 2).
+        QTest::newRow("seed 1") << 1u << 5 << 2;
         QTest::newRow("seed 3") << 3u << 5 << 2;
-        QTest::newRow("seed 4") << 4u << 2 << 5;
-        QTest::newRow("seed 5") << 5u << 2 << 5;
+        QTest::newRow("seed 4") << 4u << 5 << 2;
+        QTest::newRow("seed 6") << 6u << 2 << 5;
         QTest::newRow("seed 7") << 7u << 5 << 2;
-        QTest::newRow("seed 8") << 8u << 5 << 2;
-        QTest::newRow("seed 10") << 10u << 5 << 2;
+        QTest::newRow("seed 8") << 8u << 2 << 5;
+        QTest::newRow("seed 9") << 9u << 2 << 5;
+        QTest::newRow("seed 10") << 10u << 2 << 5;
     }
 
     // The two cells to fill are each other's mirror across the diagonal, so a

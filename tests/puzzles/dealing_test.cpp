@@ -18,7 +18,7 @@ namespace {
 // Three 6 x 6 puzzles with the walls and solution of [6-21, told apart by their givens.
 Catalogue threePuzzles()
 {
-    const Catalogue block = printedBlock6_21();
+    const Catalogue block = blockLines(builtInCatalogue(), 6, 21);
     const Catalogue body(block.begin() + 1, block.begin() + 19);
     const std::vector<Catalogue> givens{{"12=1"}, {"33=1", "53=4"}, {"44=1", "65=2", "46=2"}};
     Catalogue lines{"#6", "3"};
@@ -86,16 +86,16 @@ class DealingTest : public QObject {
 
 private slots:
     // The order of the draws: the number (again while it repeats the last), then transpose,
-    // rows and columns. The values were taken from this seed once and are kept fixed; one
-    // of the deals draws its number twice.
+    // rows and columns. The values were worked out by hand from the engine's output for this
+    // seed and are kept fixed; two of the deals draw their number again.
     void theDrawOrderIsFixed()
     {
         struct Expected {
             int puzzle;
             int orientation;  // index into allOrientations(): bit 0 transpose, 1 rows, 2 columns
         };
-        const Expected expected[] = {{19, 0}, {2, 2}, {9, 2}, {15, 7},
-                                     {9, 6}, {3, 2}, {2, 5}, {11, 4}};
+        const Expected expected[] = {{12, 4}, {15, 5}, {9, 6}, {3, 1},
+                                     {7, 3}, {8, 7}, {7, 7}, {18, 2}};
         const Catalogue& catalogue = builtInCatalogue();
         Board board;
         board.LastPuzzle = -1;
@@ -182,7 +182,7 @@ private slots:
         QTest::addColumn<Catalogue>("catalogue");
         QTest::addColumn<int>("size");
         QTest::newRow("built-in 5") << builtInCatalogue() << 5;
-        QTest::newRow("one 7x7 puzzle") << oneBlockCatalogue(printedBlock7_20(), 7) << 7;
+        QTest::newRow("one 7x7 puzzle") << oneBlockCatalogue(blockLines(builtInCatalogue(), 7, 20), 7) << 7;
     }
 
     void aOnePuzzleSectionDealsItsPuzzleAgain()

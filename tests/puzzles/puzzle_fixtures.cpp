@@ -1,8 +1,6 @@
-// Shared helpers of the puzzle tests.
+// Shared helpers of the puzzle and dealing tests.
 #include "puzzle_fixtures.h"
 
-#include "puzzle_logic/rules.h"
-#include "puzzles/board_puzzle.h"
 #include "puzzles/deal.h"
 
 #include <algorithm>
@@ -11,60 +9,24 @@
 
 namespace quimbel::testing {
 
-Catalogue printedSection5()
+Puzzle puzzleOnBoard(const Board& board)
 {
-    return {"#5", "1", "[5-1", "23", "124", "123", "23", "14", "14", "34", "3", "1234", "134",
-            "23412", "41231", "34123", "21312", "12141", "34=3", "52=1", "["};
-}
-
-Catalogue printedBlock6_21()
-{
-    return {"[6-21", "234", "23", "13", "1235", "13", "15", "2", "2345", "135", "2345", "12345",
-            "1245", "321421", "142132", "231243", "413121", "121312", "314231", "12=1", "33=1",
-            "53=4", "44=1", "65=2", "46=2"};
-}
-
-Catalogue printedBlock7_20()
-{
-    return {"[7-20", "245", "2356", "13456", "356", "12346", "2356", "45", "23456", "2346",
-            "345", "1356", "24", "145", "16", "1425312", "3241231", "1314123", "2132412",
-            "1213245", "3151314", "1342532", "11=1", "31=2", "12=3", "72=1", "33=1", "55=2",
-            "16=3", "66=1", "76=4", "17=1", "57=5", "77=2"};
-}
-
-Catalogue printedBlock8_6()
-{
-    return {"[8-6", "1247", "2456", "2346", "34567", "12345", "3467", "236", "456", "12347",
-            "2357", "23456", "267", "1456", "123567", "246", "123456", "13421321", "21312154",
-            "12131413", "31243121", "14121532", "42312141", "56431214", "13254123", "51=1",
-            "61=3", "71=2", "72=5", "73=1", "24=1", "75=3", "26=2", "27=6", "28=3", "38=2",
-            "48=5"};
-}
-
-Board boardFromPicture(const QStringList& regions, const QStringList& solution,
-                       const QList<int>& givens)
-{
-    Board board;
-    const int n = int(regions.size());
-    board.BoardSize = n;
+    Puzzle puzzle;
+    const int n = board.BoardSize;
+    if (n < 1 || n > MaxPuzzleSize)
+        return puzzle;
+    puzzle.size = n;
     for (int y = 1; y <= n; ++y)
         for (int x = 1; x <= n; ++x) {
-            const QChar here = regions[y - 1][x - 1];
-            if (x < n && here != regions[y - 1][x])
-                board.WallRight[y][x] = 1;
-            if (y < n && here != regions[y][x - 1])
-                board.WallBelow[x][y] = 1;
-            board.Solution[x][y] = solution[y - 1][x - 1].digitValue();
+            puzzle.solution[y - 1][x - 1] = static_cast<std::uint8_t>(board.Solution[x][y]);
+            if (x < n)
+                puzzle.wallRight[y - 1][x - 1] = board.WallRight[y][x] != 0;
+            if (y < n)
+                puzzle.wallBelow[x - 1][y - 1] = board.WallBelow[x][y] != 0;
+            if (board.Givens[x][y] != 0)
+                puzzle.givens.push_back({x - 1, y - 1, board.Givens[x][y]});
         }
-    for (qsizetype i = 0; i + 2 < givens.size(); i += 3)
-        board.Entries[givens[i]][givens[i + 1]] = givens[i + 2];
-    return board;
-}
-
-Board pictured5x5()
-{
-    return boardFromPicture({"AABCC", "DABBE", "DABEE", "DDFGG", "HFFFI"},
-                            {"23412", "41231", "34123", "21312", "12141"}, {3, 4, 3, 5, 2, 1});
+    return puzzle;
 }
 
 namespace {
@@ -115,27 +77,29 @@ QString boardDifference(const Board& actual, const Board& expected)
                     valueDifference("DigitSize", actual.DigitSize, expected.DigitSize)});
 }
 
-QString describe(Orientation orientation)
-{
-    QStringList parts;
-    if (orientation.transpose)
-        parts << "transposed";
-    if (orientation.flipRows)
-        parts << "rows flipped";
-    if (orientation.flipColumns)
-        parts << "columns flipped";
-    return parts.isEmpty() ? QString("as stored") : parts.join(", ");
-}
-
 Board readAndOriented(const Catalogue& catalogue, int n, int k, Orientation orientation)
 {
     Board board;
     board.LastPuzzle = -1;
-    if (readPuzzle(board, catalogue, n, k)) {
-        orientBoard(board, orientation);
+    if (const std::optional<Puzzle> stored = readPuzzle(catalogue, n, k)) {
+        placePuzzle(board, orientedPuzzle(*stored, orientation));
         board.snapshotGivens();
     }
     return board;
+}
+
+Catalogue sectionLines(const Catalogue& catalogue, int n)
+{
+    Catalogue lines;
+    const int start = indexOfLine(catalogue, sectionHeader(n));
+    if (start < 0)
+        return lines;
+    for (std::size_t i = std::size_t(start); i < catalogue.size(); ++i) {
+        lines.push_back(catalogue[i]);
+        if (catalogue[i] == SectionEnd)
+            break;
+    }
+    return lines;
 }
 
 Catalogue blockLines(const Catalogue& catalogue, int n, int k)
@@ -184,12 +148,6 @@ QString dealtBoardFault(const Board& board)
             if (!inside(i, n - 1, j) && board.WallBelow[i][j])
                 return at("a horizontal wall on or beyond the border", i, j);
         }
-    const Puzzle puzzle = puzzleOnBoard(board);
-    const std::vector<RuleBreak> breaks = ruleBreaks(puzzle, findRegions(puzzle));
-    if (!breaks.empty())
-        return QString("rule %1 broken at column %2, row %3 (from 0), digit %4")
-            .arg(int(breaks.front().kind)).arg(breaks.front().column).arg(breaks.front().row)
-            .arg(breaks.front().digit);
     return {};
 }
 

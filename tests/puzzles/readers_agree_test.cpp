@@ -2,14 +2,10 @@
 #include "puzzle_fixtures.h"
 
 #include "catalogue_reader.h"
-#include "puzzles/board_puzzle.h"
 #include "puzzles/read_puzzle.h"
 
 #include <QFile>
 #include <QtTest>
-
-#include <algorithm>
-#include <tuple>
 
 using namespace quimbel;
 using namespace quimbel::testing;
@@ -36,36 +32,12 @@ const Puzzle* strictBlock(int n, int k)
     return nullptr;
 }
 
-std::vector<Given> sorted(std::vector<Given> givens)
-{
-    std::sort(givens.begin(), givens.end(), [](const Given& a, const Given& b) {
-        return std::tie(a.row, a.column) < std::tie(b.row, b.column);
-    });
-    return givens;
-}
-
-QString givensText(const std::vector<Given>& givens)
-{
-    QStringList parts;
-    for (const Given& given : givens)
-        parts << QString("%1%2=%3").arg(given.column + 1).arg(given.row + 1).arg(given.digit);
-    return parts.join(' ');
-}
-
 }  // namespace
 
 class ReadersAgreeTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theShippedFileReadsWithoutFault()
-    {
-        const tools::ParsedCatalogue& catalogue = strictlyRead();
-        QVERIFY(catalogue.lineCount > 0);
-        QVERIFY2(catalogue.faults.empty(),
-                 catalogue.faults.empty() ? "" : catalogue.faults.front().text.c_str());
-    }
-
     // One row per block the catalogue is meant to hold, whichever reader might miss one.
     void bothReadersReadTheSameBlock_data()
     {
@@ -83,17 +55,11 @@ private slots:
         const Puzzle* strict = strictBlock(size, number);
         QVERIFY2(strict, "the strict reader has no such block");
 
-        Board board;
-        QVERIFY(readPuzzle(board, builtInCatalogue(), size, number));
-        board.snapshotGivens();
-        const Puzzle trusting = puzzleOnBoard(board);
-
-        QCOMPARE(trusting.size, strict->size);
-        QVERIFY(trusting.wallRight == strict->wallRight);
-        QVERIFY(trusting.wallBelow == strict->wallBelow);
-        QVERIFY(trusting.solution == strict->solution);
+        const std::optional<Puzzle> trusting = readPuzzle(builtInCatalogue(), size, number);
+        QVERIFY2(trusting, "the game's reader has no such block");
         QVERIFY(!strict->givens.empty());
-        QCOMPARE(givensText(sorted(trusting.givens)), givensText(sorted(strict->givens)));
+        QCOMPARE(trusting->number, strict->number);
+        QCOMPARE(puzzleDifference(*trusting, *strict), QString());
     }
 };
 

@@ -1,8 +1,8 @@
-// Reading a block into the board: walls, solution rows, givens and where a block ends.
+// Reading a block into the puzzle value and placing it on the board: walls, solution rows,
+// givens, where a block ends, and what a trusting reader leaves out.
 #include "puzzle_fixtures.h"
 
-#include "puzzle_logic/regions.h"
-#include "puzzles/board_puzzle.h"
+#include "puzzles/place_puzzle.h"
 #include "puzzles/read_puzzle.h"
 
 #include <QtTest>
@@ -36,17 +36,34 @@ QString solutionRow(const Board& board, int y)
     return row;
 }
 
+QStringList givenLines(const Puzzle& puzzle)
+{
+    QStringList lines;
+    for (const Given& given : puzzle.givens)
+        lines << QString::fromStdString(givenText(given));
+    return lines;
+}
+
 // Two blocks of a section of 21. [6-20 reuses the walls and solution of [6-21;
 // its lines, read as givens, would land on the board ("1235": 5 at column 1, row 2).
 Catalogue lastTwoBlocks()
 {
     Catalogue lines{"#6", "21"};
-    const Catalogue block21 = printedBlock6_21();
+    const Catalogue block21 = blockLines(builtInCatalogue(), 6, 21);
     lines.insert(lines.end(), block21.begin(), block21.end());
     lines.push_back("[6-20");
     lines.insert(lines.end(), block21.begin() + 1, block21.begin() + 19);
     lines.insert(lines.end(), {"11=3", "22=4", "["});
     return lines;
+}
+
+// A 5 x 5 block whose row 2 and column 3 wall lines are the line under test, every other
+// wall line "1", with solution rows as given.
+Catalogue blockWithLines(const std::string& walls, const std::string& solutionRow,
+                         const std::string& given)
+{
+    return {"#5", "1", "[5-1", "1", walls, "1", "1", "1", "1", "1", walls, "1", "1",
+            "12345", solutionRow, "12345", "12345", "12345", given, "["};
 }
 
 }  // namespace
@@ -59,80 +76,90 @@ private slots:
     {
         QTest::addColumn<Catalogue>("catalogue");
         QTest::newRow("built-in catalogue") << builtInCatalogue();
-        QTest::newRow("the section alone") << printedSection5();
+        QTest::newRow("the section alone") << sectionLines(builtInCatalogue(), 5);
     }
 
     void storedLayoutIsReadExactly()
     {
         QFETCH(Catalogue, catalogue);
+        const std::optional<Puzzle> puzzle = readPuzzle(catalogue, 5, 1);
+        QVERIFY(puzzle);
+        QCOMPARE(puzzle->number, 1);
+        QCOMPARE(puzzleDifference(*puzzle, drawn5x5()), QString());
+        QCOMPARE(givenLines(*puzzle), (QStringList{"34=3", "52=1"}));
+    }
+
+    // The board counts from 1 and keeps its vertical walls row first; the shared values stay.
+    void placingWritesTheBoardsCells()
+    {
         Board board = dirtyBoard();
-        QVERIFY(readPuzzle(board, catalogue, 5, 1));
-
-        Board expected = pictured5x5();
-        expected.LastPuzzle = -1;
-        expected.ShowCorrect = true;
-        expected.CellSize = 61;
-        expected.DigitSize = 27;
-        QCOMPARE(boardDifference(board, expected), QString());
-
-        QCOMPARE(findRegions(puzzleOnBoard(board)).count, 9);
+        placePuzzle(board, drawn5x5());
+        QCOMPARE(board.BoardSize, 5);
         const QStringList rows{"23412", "41231", "34123", "21312", "12141"};
         for (int y = 1; y <= 5; ++y)
             QCOMPARE(solutionRow(board, y), rows[y - 1]);
-        int givens = 0;
-        for (int x = 1; x <= 5; ++x)
-            for (int y = 1; y <= 5; ++y)
-                givens += board.Entries[x][y] != 0;
-        QCOMPARE(givens, 2);
+        // Row 1: walls after columns 2 and 3. Column 1: walls below rows 1 and 4.
+        QCOMPARE(board.WallRight[1][2], 1);
+        QCOMPARE(board.WallRight[1][3], 1);
+        QCOMPARE(board.WallRight[1][1], 0);
+        QCOMPARE(board.WallBelow[1][1], 1);
+        QCOMPARE(board.WallBelow[1][4], 1);
+        QCOMPARE(board.WallBelow[1][2], 0);
         QCOMPARE(board.Entries[3][4], 3);
         QCOMPARE(board.Entries[5][2], 1);
+        const Grid zero{};
+        QVERIFY(board.Givens == zero);
+        QCOMPARE(board.LastPuzzle, -1);
+        QCOMPARE(board.ShowCorrect, true);
+        QCOMPARE(board.CellSize, 61);
+        QCOMPARE(board.DigitSize, 27);
+
+        // Everything else: the whole puzzle read back, and nothing left outside it.
+        board.snapshotGivens();
+        QCOMPARE(puzzleDifference(puzzleOnBoard(board), drawn5x5()), QString());
+        QCOMPARE(dealtBoardFault(board), QString());
     }
 
-    void aMissingBlockLeavesTheBoard_data()
+    void aMissingBlockReadsNothing_data()
     {
         QTest::addColumn<Catalogue>("catalogue");
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("number");
-        QTest::newRow("number beyond the section") << printedSection5() << 5 << 2;
-        QTest::newRow("size without a section") << printedSection5() << 6 << 1;
+        const Catalogue section5 = sectionLines(builtInCatalogue(), 5);
+        QTest::newRow("number beyond the section") << section5 << 5 << 2;
+        QTest::newRow("size without a section") << section5 << 6 << 1;
         QTest::newRow("size beyond the format") << Catalogue{"#10", "1", "[10-1", "["} << 10 << 1;
         QTest::newRow("size 0") << Catalogue{"#0", "1", "[0-1", "["} << 0 << 1;
     }
 
-    void aMissingBlockLeavesTheBoard()
+    void aMissingBlockReadsNothing()
     {
         QFETCH(Catalogue, catalogue);
         QFETCH(int, size);
         QFETCH(int, number);
-        Board board = dirtyBoard();
-        const Board before = board;
-        QVERIFY(!readPuzzle(board, catalogue, size, number));
-        QCOMPARE(boardDifference(board, before), QString());
+        QVERIFY(!readPuzzle(catalogue, size, number));
     }
 
     void givensEndAtTheNextLineStartingWithBracket_data()
     {
         QTest::addColumn<int>("puzzle");
-        QTest::addColumn<QList<int>>("givens");
+        QTest::addColumn<QStringList>("givens");
         QTest::newRow("into the next header") << 21
-            << QList<int>{1, 2, 1, 3, 3, 1, 5, 3, 4, 4, 4, 1, 6, 5, 2, 4, 6, 2};
-        QTest::newRow("into the section end") << 20 << QList<int>{1, 1, 3, 2, 2, 4};
+            << QStringList{"12=1", "33=1", "53=4", "44=1", "65=2", "46=2"};
+        QTest::newRow("into the section end") << 20 << QStringList{"11=3", "22=4"};
     }
 
     void givensEndAtTheNextLineStartingWithBracket()
     {
         QFETCH(int, puzzle);
-        QFETCH(QList<int>, givens);
-        Board board;
-        QVERIFY(readPuzzle(board, lastTwoBlocks(), 6, puzzle));
-        Grid expected{};
-        for (qsizetype i = 0; i + 2 < givens.size(); i += 3)
-            expected[givens[i]][givens[i + 1]] = givens[i + 2];
-        Board expectedBoard = board;
-        expectedBoard.Entries = expected;
-        QCOMPARE(gridDifference(board, expectedBoard), QString());
+        QFETCH(QStringList, givens);
+        const std::optional<Puzzle> read = readPuzzle(lastTwoBlocks(), 6, puzzle);
+        QVERIFY(read);
+        QCOMPARE(givenLines(*read), givens);
     }
 
+    // The line under test describes row 2's vertical and column 3's horizontal walls. The
+    // border and characters that are no digits set nothing: the puzzle has no place for them.
     void wallLinesSetOneWallPerDigit_data()
     {
         QTest::addColumn<QString>("line");
@@ -141,34 +168,63 @@ private slots:
         QTest::newRow("two digits") << "14" << QList<int>{1, 4};
         QTest::newRow("every inner wall") << "1234" << QList<int>{1, 2, 3, 4};
         QTest::newRow("not in order") << "41" << QList<int>{1, 4};
+        QTest::newRow("the border and beyond") << "0567" << QList<int>{};
+        QTest::newRow("a letter among digits") << "2x3" << QList<int>{2, 3};
     }
 
-    // The line under test describes row 2's vertical and column 3's horizontal
-    // walls; every other wall line holds "1".
     void wallLinesSetOneWallPerDigit()
     {
         QFETCH(QString, line);
         QFETCH(QList<int>, walls);
-        const std::string tested = line.toStdString();
-        const Catalogue catalogue{"#5", "1", "[5-1", "1", tested, "1", "1", "1",
-                                  "1", "1", tested, "1", "1",
-                                  "12345", "12345", "12345", "12345", "12345", "["};
-        Board board;
-        QVERIFY(readPuzzle(board, catalogue, 5, 1));
-        Grid wallRight{}, wallBelow{};
-        for (int i = 1; i <= 5; ++i) {
-            wallRight[i][1] = 1;
-            wallBelow[i][1] = 1;
+        const std::optional<Puzzle> puzzle =
+            readPuzzle(blockWithLines(line.toStdString(), "12345", "11=1"), 5, 1);
+        QVERIFY(puzzle);
+        Puzzle expected;
+        expected.size = 5;
+        for (int i = 0; i < 5; ++i) {
+            expected.wallRight[i][0] = i != 1;
+            expected.wallBelow[i][0] = i != 2;
+            for (int column = 0; column < 5; ++column)
+                expected.solution[i][column] = std::uint8_t(column + 1);
         }
-        wallRight[2][1] = wallBelow[3][1] = 0;
         for (const int wall : walls) {
-            wallRight[2][wall] = 1;
-            wallBelow[3][wall] = 1;
+            expected.wallRight[1][wall - 1] = true;
+            expected.wallBelow[2][wall - 1] = true;
         }
-        Board expected = board;
-        expected.WallRight = wallRight;
-        expected.WallBelow = wallBelow;
-        QCOMPARE(gridDifference(board, expected), QString());
+        expected.givens = drawnGivens({"11=1"});
+        QCOMPARE(puzzleDifference(*puzzle, expected), QString());
+    }
+
+    // What does not fit the N x N cells is left out; other characters leave a cell empty.
+    void whatIsNoCellIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("solutionRow");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("readRow");
+        QTest::addColumn<QStringList>("givens");
+        QTest::newRow("as stored") << "54321" << "25=4" << "54321" << QStringList{"25=4"};
+        QTest::newRow("a row too long") << "5432198" << "25=4" << "54321" << QStringList{"25=4"};
+        QTest::newRow("a row too short") << "543" << "25=4" << "54300" << QStringList{"25=4"};
+        QTest::newRow("a letter") << "54x21" << "25=4" << "54021" << QStringList{"25=4"};
+        QTest::newRow("a given beyond the last column") << "54321" << "62=4" << "54321" << QStringList{};
+        QTest::newRow("a given in row 0") << "54321" << "20=4" << "54321" << QStringList{};
+        QTest::newRow("a given of letters") << "54321" << "2a=4" << "54321" << QStringList{};
+    }
+
+    void whatIsNoCellIsLeftOut()
+    {
+        QFETCH(QString, solutionRow);
+        QFETCH(QString, given);
+        QFETCH(QString, readRow);
+        QFETCH(QStringList, givens);
+        const std::optional<Puzzle> puzzle =
+            readPuzzle(blockWithLines("1", solutionRow.toStdString(), given.toStdString()), 5, 1);
+        QVERIFY(puzzle);
+        QString row;
+        for (int column = 0; column < MaxPuzzleSize; ++column)
+            row += QString::number(puzzle->solution[1][column]);
+        QCOMPARE(row, readRow + "0000");
+        QCOMPARE(givenLines(*puzzle), givens);
     }
 };
 

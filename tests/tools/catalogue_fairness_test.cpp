@@ -1,4 +1,4 @@
-// The pacing rules, the search for a given to spare, and how alike two layouts are.
+// The pacing rules, the search for a given to spare, and how alike two puzzles are.
 #include "fairness.h"
 #include "puzzle_logic/grading.h"
 #include "likeness.h"
@@ -43,7 +43,8 @@ class CatalogueFairnessTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Each limit at its edge: the last value allowed, then the first one too many.
+    // Each limit at its edge: the last value allowed, then the first one too many (or, for the
+    // floors, too few).
     void pacing_data()
     {
         QTest::addColumn<int>("size");
@@ -52,26 +53,61 @@ private slots:
         QTest::addColumn<int>("firstRound");
         QTest::addColumn<int>("rounds");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("all at their limits") << 6 << 4 << 7 << 5 << 6 << QStringList{};
+        QTest::addColumn<int>("singleCellRounds");
+        QTest::addColumn<Tier>("tier");
+        QTest::addColumn<QList<int>>("moments");  // the round after which each comes
+        QTest::newRow("all at their limits") << 6 << 4 << 7 << 5 << 6 << QStringList{}
+            << 0 << Tier::Medium << QList<int>{};
         QTest::newRow("five one-cell regions at 6") << 6 << 5 << 7 << 5 << 6
-            << QStringList{"5 one-cell regions; at most 12% of the 36 cells may be"};
+            << QStringList{"5 one-cell regions; at most 12% of the 36 cells may be"}
+            << 0 << Tier::Medium << QList<int>{};
         QTest::newRow("eight trivial cells at 6") << 6 << 4 << 8 << 5 << 6
             << QStringList{"8 trivial cells (givens and one-cell regions); at most 20% of the 36 "
-                           "cells may be"};
-        QTest::newRow("nineteen trivial cells at 8") << 8 << 7 << 19 << 9 << 8 << QStringList{};
+                           "cells may be"}
+            << 0 << Tier::Medium << QList<int>{};
+        QTest::newRow("nineteen trivial cells at 8") << 8 << 7 << 19 << 9 << 8 << QStringList{}
+            << 0 << Tier::Medium << QList<int>{};
         QTest::newRow("twenty trivial cells at 8") << 8 << 7 << 20 << 8 << 8
             << QStringList{"20 trivial cells (givens and one-cell regions); at most 30% of the 64 "
-                           "cells may be"};
+                           "cells may be"}
+            << 0 << Tier::Medium << QList<int>{};
         QTest::newRow("first round too big") << 6 << 4 << 6 << 7 << 6
-            << QStringList{"the first round places 7 of 30 open cells; at most 20% may fall at once"};
+            << QStringList{"the first round places 7 of 30 open cells; at most 20% may fall at once"}
+            << 0 << Tier::Medium << QList<int>{};
         QTest::newRow("too few rounds") << 6 << 4 << 7 << 5 << 5
-            << QStringList{"solved in 5 rounds; at least 6 are needed at size 6"};
+            << QStringList{"solved in 5 rounds; at least 6 are needed at size 6"}
+            << 0 << Tier::Medium << QList<int>{};
         QTest::newRow("everything at once") << 6 << 6 << 9 << 6 << 3
             << QStringList{"6 one-cell regions; at most 12% of the 36 cells may be",
                            "9 trivial cells (givens and one-cell regions); at most 20% of the 36 "
                            "cells may be",
                            "the first round places 6 of 27 open cells; at most 20% may fall at once",
-                           "solved in 3 rounds; at least 6 are needed at size 6"};
+                           "solved in 3 rounds; at least 6 are needed at size 6"}
+            << 0 << Tier::Medium << QList<int>{};
+        QTest::newRow("first round of two at 6") << 6 << 4 << 7 << 2 << 6 << QStringList{} << 0
+            << Tier::Medium << QList<int>{};
+        QTest::newRow("first round of one at 6") << 6 << 4 << 7 << 1 << 6
+            << QStringList{"the first round places 1 cell; at least 2 must fall at once at size 6"}
+            << 0 << Tier::Medium << QList<int>{};
+        QTest::newRow("first round of three at 7") << 7 << 4 << 9 << 3 << 7 << QStringList{} << 0
+            << Tier::Medium << QList<int>{};
+        QTest::newRow("first round of two at 8") << 8 << 7 << 19 << 2 << 8
+            << QStringList{"the first round places 2 cells; at least 3 must fall at once at size 8"}
+            << 0 << Tier::Medium << QList<int>{};
+        QTest::newRow("a quarter of the rounds with one cell") << 6 << 4 << 7 << 5 << 8
+            << QStringList{} << 2 << Tier::Medium << QList<int>{};
+        QTest::newRow("more than a quarter with one cell") << 6 << 4 << 7 << 5 << 10
+            << QStringList{"3 of 10 rounds place a single cell; at most a quarter may"} << 3
+            << Tier::Medium << QList<int>{};
+        QTest::newRow("hard with two moments") << 6 << 4 << 7 << 5 << 6 << QStringList{} << 0
+            << Tier::Hard << QList<int>{2, 4};
+        QTest::newRow("hard with one moment") << 6 << 4 << 7 << 5 << 6
+            << QStringList{"hard, but its solve gets stuck 1 time; a hard puzzle needs at least 2 "
+                           "moments that distance elimination or subsets resolve"}
+            << 0 << Tier::Hard << QList<int>{3};
+        QTest::newRow("stuck at the start") << 6 << 4 << 7 << 5 << 6
+            << QStringList{"the solve is stuck before its first round; a puzzle opens with singles"}
+            << 0 << Tier::Hard << QList<int>{0, 3};
     }
 
     void pacing()
@@ -82,9 +118,15 @@ private slots:
         QFETCH(int, firstRound);
         QFETCH(int, rounds);
         QFETCH(QStringList, expected);
+        QFETCH(int, singleCellRounds);
+        QFETCH(Tier, tier);
+        QFETCH(QList<int>, moments);
         const Puzzle puzzle = drawnPuzzle(layoutWithSingles(size, singles));
         Grade grade;
-        grade.tier = Tier::Medium;
+        grade.tier = tier;
+        grade.singleCellRounds = singleCellRounds;
+        for (const int afterRound : moments)
+            grade.moments.push_back({afterRound, Technique::Distance});
         grade.trivial = trivial;
         grade.open = size * size - trivial;
         grade.firstRound = firstRound;
@@ -130,7 +172,7 @@ private slots:
         QTest::addColumn<QStringList>("a");
         QTest::addColumn<QStringList>("b");
         QTest::addColumn<int>("differ");
-        QTest::addColumn<bool>("enough");  // at least 25% of 24 places
+        QTest::addColumn<bool>("enough");  // at least 30% of 24 places
         const QStringList quarters{"AABB", "AABB", "CCDD", "CCDD"};
         QTest::newRow("same layout") << quarters << quarters << 0 << false;
         QTest::newRow("one half wall missing")
@@ -156,6 +198,41 @@ private slots:
         QCOMPARE(quimbel::tools::wallDifference(first, second), differ);
         QCOMPARE(quimbel::tools::wallDifference(second, first), differ);
         QCOMPARE(wallsDifferEnough(first, second), enough);
+    }
+
+    // Against a board of 1s, a board agrees in its 1s whatever the orientation; the limit is
+    // 60% of 16 cells, so 9 may agree and 10 may not.
+    void solutionAgreement_data()
+    {
+        QTest::addColumn<QStringList>("a");
+        QTest::addColumn<QStringList>("b");
+        QTest::addColumn<int>("agree");
+        QTest::addColumn<bool>("enough");  // at most 60% agree
+        const QStringList ones{"1111", "1111", "1111", "1111"};
+        const QStringList rows{"1223", "3411", "2134", "4312"};
+        QTest::newRow("same solution") << rows << rows << 16 << false;
+        QTest::newRow("mirrored") << rows << QStringList{"3221", "1143", "4312", "2134"} << 16
+                                  << false;
+        QTest::newRow("turned a quarter") << rows << QStringList{"4231", "3142", "1312", "2413"}
+                                          << 16 << false;
+        QTest::newRow("ten of sixteen") << QStringList{"2211", "2211", "2211", "1111"} << ones
+                                        << 10 << false;
+        QTest::newRow("nine of sixteen") << QStringList{"2221", "2211", "2211", "1111"} << ones
+                                         << 9 << true;
+    }
+
+    void solutionAgreement()
+    {
+        QFETCH(QStringList, a);
+        QFETCH(QStringList, b);
+        QFETCH(int, agree);
+        QFETCH(bool, enough);
+        const QStringList layout{"AAAA", "AAAA", "AAAA", "AAAA"};
+        const Puzzle first = drawnPuzzle(layout, a);
+        const Puzzle second = drawnPuzzle(layout, b);
+        QCOMPARE(quimbel::tools::solutionAgreement(first, second), agree);
+        QCOMPARE(quimbel::tools::solutionAgreement(second, first), agree);
+        QCOMPARE(solutionsDifferEnough(first, second), enough);
     }
 };
 

@@ -47,44 +47,47 @@ private slots:
         QTest::addColumn<int>("trivial");
         QTest::addColumn<bool>("distance");   // T3 applied
         QTest::addColumn<bool>("subsets");    // T4 applied
+        QTest::addColumn<int>("singleCellRounds");  // -1: not worked out by hand
+        QTest::addColumn<QString>("moments");  // the technique of each stuck point, in order
 
         QTest::newRow("naked singles only")
             << QStringList{"AABB", "ACDB", "ECDD", "CCDF"}
             << QStringList{"1321", "2413", "1234", "3121"}
             << QStringList{"11=1", "12=2", "32=1", "42=3", "23=2", "33=3"} << Tier::Easy << 2 << 7
-            << 8 << false << false;
+            << 8 << false << false << 1 << "";
         QTest::newRow("hidden single needed")
             << QStringList{"ABBB", "ACCD", "ACED", "FEEG"}
             << QStringList{"1213", "3121", "2312", "1231"} << QStringList{} << Tier::Medium << 3
-            << 3 << 2 << false << false;
+            << 3 << 2 << false << false << 0 << "";
         QTest::newRow("given in a one-cell region counts once")
             << QStringList{"ABBB", "ACCD", "ACED", "FEEG"}
             << QStringList{"1213", "3121", "2312", "1231"} << QStringList{"14=1"} << Tier::Medium
-            << 3 << 3 << 2 << false << false;
+            << 3 << 3 << 2 << false << false << 0 << "";
         QTest::newRow("distance elimination needed")
             << QStringList{"ABBB", "ACDE", "ACDE", "FFDE"}
             << QStringList{"2312", "3121", "1213", "2132"} << QStringList{} << Tier::Hard << 4 << 3
-            << 0 << true << false;
+            << 0 << true << false << 0 << "T3";
         // The same fixture transposed (its solution is symmetric): the distances now run
         // along rows.
         QTest::newRow("distance elimination needed, along rows")
             << QStringList{"AAAF", "BCCF", "BDDD", "BEEE"}
             << QStringList{"2312", "3121", "1213", "2132"} << QStringList{} << Tier::Hard << 4 << 3
-            << 0 << true << false;
+            << 0 << true << false << 0 << "T3";
         QTest::newRow("subset needed")
             << QStringList{"AABBB", "CADBB", "CCCEE", "FFGEH", "IIEEH"}
             << QStringList{"12513", "23124", "41351", "12132", "21421"}
-            << QStringList{"33=3", "53=1"} << Tier::Hard << -1 << -1 << 4 << false << true;
+            << QStringList{"33=3", "53=1"} << Tier::Hard << -1 << -1 << 4 << false << true << -1
+            << "T4";
         // Regions A and C are the only ones of four cells, and no region has more, so the
         // subset step that finishes it is a pair among four open cells (k = open - 2).
         QTest::newRow("subset among four open cells")
             << QStringList{"AAAB", "ACDB", "ECDB", "CCDF"}
             << QStringList{"1321", "4213", "1432", "3121"} << QStringList{"42=3"} << Tier::Hard
-            << -1 << -1 << 3 << true << true;
+            << -1 << -1 << 3 << true << true << -1 << "T4";
         QTest::newRow("needs trial")
             << QStringList{"AABB", "ACDB", "ECDD", "CCDF"}
             << QStringList{"1321", "2413", "1234", "3121"} << QStringList{} << Tier::TooHard << 0
-            << 0 << 2 << false << false;
+            << 0 << 2 << false << false << 0 << "T3";
     }
 
     void tiers()
@@ -98,6 +101,8 @@ private slots:
         QFETCH(int, trivial);
         QFETCH(bool, distance);
         QFETCH(bool, subsets);
+        QFETCH(int, singleCellRounds);
+        QFETCH(QString, moments);
         const Puzzle puzzle = drawnPuzzle(picture, solution, givens);
         const Regions regions = findRegions(puzzle);
         // The counting solver is a separate piece of code: each fixture has one solution.
@@ -114,6 +119,13 @@ private slots:
         QCOMPARE(grade.open, puzzle.size * puzzle.size - trivial);
         QCOMPARE(grade.distanceSteps > 0, distance);
         QCOMPARE(grade.subsetSteps > 0, subsets);
+        if (singleCellRounds >= 0)
+            QCOMPARE(grade.singleCellRounds, singleCellRounds);
+        QStringList techniques;
+        for (const Moment& moment : grade.moments)
+            techniques << QString::fromUtf8(techniqueName(moment.technique).data());
+        QCOMPARE(techniques.join(' '), moments);
+        QCOMPARE(grade.needsSubsets(), moments.contains("T4"));
         // What the run filled agrees with the solution; a finished run filled every cell.
         const int n = puzzle.size;
         int filled = 0;
@@ -150,17 +162,45 @@ private slots:
         QCOMPARE(lines.size(), std::size_t(2));
         const QString puzzle = QString::fromStdString(lines[0]);
         QVERIFY2(puzzle.startsWith("5-1  easy  rounds "), qPrintable(puzzle));
-        QVERIFY2(puzzle.endsWith("  round 1 29%  trivial 16%  givens 2  regions 1x2 2x2 3x1 4x4"),
+        QVERIFY2(puzzle.endsWith("  round 1 29%  trivial 16%  givens 2  regions 1x2 2x2 3x1 4x4  "
+                                 "single-cell rounds 0  moments 0"),
                  qPrintable(puzzle));
         QCOMPARE(lines[1], std::string("#5: 1 easy, 0 medium, 0 hard, 0 too hard"));
     }
 
-    void tierNames()
+    // One section of hand-made puzzles, one of each tier, as the listing shows them. The
+    // figures are those of the rows of tiers_data: e.g. the distance puzzle is stuck before
+    // round 1, so its one moment comes after round 0.
+    void reportNamesTiersAndMoments()
     {
-        QCOMPARE(tierName(Tier::Easy), std::string_view("easy"));
-        QCOMPARE(tierName(Tier::Medium), std::string_view("medium"));
-        QCOMPARE(tierName(Tier::Hard), std::string_view("hard"));
-        QCOMPARE(tierName(Tier::TooHard), std::string_view("too hard"));
+        ParsedSection section;
+        section.size = 4;
+        const auto add = [&](const char* header, const Puzzle& puzzle) {
+            ParsedBlock block;
+            block.header = header;
+            block.puzzle = puzzle;
+            section.blocks.push_back(block);
+        };
+        const QStringList layout{"AABB", "ACDB", "ECDD", "CCDF"};
+        const QStringList solution{"1321", "2413", "1234", "3121"};
+        add("[4-4", drawnPuzzle(layout, solution, {"11=1", "12=2", "32=1", "42=3", "23=2", "33=3"}));
+        add("[4-3", drawnPuzzle({"ABBB", "ACCD", "ACED", "FEEG"}, {"1213", "3121", "2312", "1231"}));
+        add("[4-2", drawnPuzzle({"ABBB", "ACDE", "ACDE", "FFDE"}, {"2312", "3121", "1213", "2132"}));
+        add("[4-1", drawnPuzzle(layout, solution));
+        ParsedCatalogue catalogue;
+        catalogue.sections.push_back(section);
+        const std::vector<std::string> lines = gradeReport(catalogue);
+        const std::vector<std::string> expected{
+            "4-4  easy  rounds 2  round 1 88%  trivial 50%  givens 6  regions 1x2 3x2 4x2  "
+            "single-cell rounds 1  moments 0",
+            "4-3  medium  rounds 3  round 1 21%  trivial 13%  givens 0  regions 1x2 2x1 3x4  "
+            "single-cell rounds 0  moments 0",
+            "4-2  hard  rounds 4  round 1 19%  trivial 0%  givens 0  regions 2x2 3x4  "
+            "single-cell rounds 0  moments 1 (T3 after round 0)",
+            "4-1  too hard  rounds 0  round 1 0%  trivial 13%  givens 0  regions 1x2 3x2 4x2  "
+            "single-cell rounds 0  moments 1 (T3 after round 0)",
+            "#4: 1 easy, 1 medium, 1 hard, 1 too hard"};
+        QCOMPARE(lines, expected);
     }
 };
 

@@ -1,5 +1,6 @@
 // The counting solver: solutions counted, and its propagation of singles on printed blocks.
 #include "catalogue_reader.h"
+#include "puzzle_pictures.h"
 #include "puzzle_logic/regions.h"
 #include "puzzle_logic/solver.h"
 #include "puzzles/catalogue.h"
@@ -8,6 +9,7 @@
 
 using namespace quimbel;
 using namespace quimbel::tools;
+using quimbel::testing::drawnGivens;
 
 namespace {
 
@@ -25,15 +27,6 @@ const ParsedBlock& shippedBlock(const QString& header)
             if (block.header == header.toStdString())
                 return block;
     qFatal("no block %s", qPrintable(header));
-}
-
-// "34=3" in the catalogue's notation, column first.
-std::vector<Given> givensFrom(const QStringList& texts)
-{
-    std::vector<Given> givens;
-    for (const QString& text : texts)
-        givens.push_back({text[0].digitValue() - 1, text[1].digitValue() - 1, text[3].digitValue()});
-    return givens;
 }
 
 }  // namespace
@@ -69,7 +62,7 @@ private slots:
         QFETCH(int, limit);
         QFETCH(int, expected);
         const Regions regions = findRegions(shippedBlock(header).puzzle);
-        QCOMPARE(Solver(regions).countSolutions(givensFrom(givens), limit), expected);
+        QCOMPARE(Solver(regions).countSolutions(drawnGivens(givens), limit), expected);
     }
 
     void propagationSolvesPrintedBlocks_data()
@@ -98,7 +91,7 @@ private slots:
     // Unique, yet the two singles rules alone get stuck: the count must not lean on them.
     void uniqueButNeedsGuessing()
     {
-        const ParsedBlock& block = shippedBlock("[7-20");
+        const ParsedBlock block = shippedBlock("[7-20");
         std::vector<Given> givens;
         for (const Given& given : block.puzzle.givens)
             if (!(given.column == 2 && given.row == 0) && !(given.column == 4 && given.row == 6))

@@ -42,9 +42,8 @@
 #include "puzzle_logic/orientation.h"
 #include "puzzle_logic/regions.h"
 #include "puzzle_logic/rules.h"
-#include "puzzles/board_puzzle.h"
+#include "puzzle_fixtures.h"
 #include "puzzles/catalogue.h"
-#include "puzzles/orient_board.h"
 #include "puzzles/read_puzzle.h"
 #include "window_support.h"
 
@@ -93,11 +92,9 @@ public:
             const int count = sectionCount(catalogue, n);
             for (int k = 1; k <= count; ++k)
                 for (const Orientation orientation : allOrientations()) {
-                    Board board;
-                    if (!readPuzzle(board, catalogue, n, k))
+                    const Board board = testing::readAndOriented(catalogue, n, k, orientation);
+                    if (board.BoardSize != n)
                         qFatal("the catalogue lists puzzle %d of size %d but has no block for it", k, n);
-                    orientBoard(board, orientation);
-                    board.snapshotGivens();
                     deals_[n].push_back({k, dealtPuzzle(board)});
                 }
         }
@@ -583,7 +580,7 @@ QString Soak::checkBoard(const Board& board)
         return QStringLiteral("the %1 x %1 board is no orientation of a catalogue puzzle").arg(n);
     if (board.LastPuzzle != -1 && board.LastPuzzle != number)
         return QStringLiteral("the board holds puzzle %1, LastPuzzle says %2").arg(number).arg(board.LastPuzzle);
-    const Puzzle puzzle = puzzleOnBoard(board);
+    const Puzzle puzzle = testing::puzzleOnBoard(board);
     if (const std::vector<RuleBreak> breaks = ruleBreaks(puzzle, findRegions(puzzle)); !breaks.empty())
         return QStringLiteral("the puzzle on the board breaks %1 rules, the first at (%2, %3)")
             .arg(breaks.size()).arg(breaks.front().column + 1).arg(breaks.front().row + 1);
@@ -603,11 +600,10 @@ QString Soak::checkBoard(const Board& board)
     return {};
 }
 
-// How far a pixel on screen may lie from the renderer's in any channel. The
-// first drawing of a 5 x 5 board in the window was seen to differ from every
-// later drawing of the same board by up to 4 levels on about 90 edge pixels of
-// its digits (anti-aliasing); a wrong picture differs by a hundred levels and more.
-constexpr int PixelTolerance = 8;
+// How far a pixel on screen may lie from the renderer's in any channel: not
+// at all. (While the 5 x 5 digits were drawn in place, a board's first drawing
+// in the window differed from later ones by a few levels on edge pixels.)
+constexpr int PixelTolerance = 0;
 
 bool nearlyEqual(QRgb a, QRgb b)
 {

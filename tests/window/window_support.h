@@ -67,9 +67,7 @@ inline Layout boardLayout(const Tfquimbel& window)
 // shared right and bottom outline not.
 inline QRect cellRect(const Tfquimbel& window, int x, int y)
 {
-    const Layout layout = boardLayout(window);
-    return {layout.OriginX + (x - 1) * layout.CellSize, layout.OriginY + (y - 1) * layout.CellSize,
-            layout.CellSize, layout.CellSize};
+    return quimbel::cellRect(boardLayout(window), x, y);
 }
 
 inline QPoint cellCentre(const Tfquimbel& window, int x, int y)
@@ -133,6 +131,14 @@ inline BoardCursor firstCell(const Board& board, bool given)
 inline QImage shownPicture(const Tfquimbel& window)
 {
     return paintBox(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Runs what the window has queued, and what that queues in turn, without
+// waiting on the clock: whatever a negative check looks for would have come by then.
+inline void processQueuedEvents()
+{
+    for (int round = 0; round < 3; ++round)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 // Every message box on screen.

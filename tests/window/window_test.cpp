@@ -4,14 +4,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QWindow>
 
 #include <memory>
 
-#include "board_view/palette.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "game/board.h"
@@ -26,8 +26,12 @@ using namespace quimbel::window_test;
 
 namespace {
 
-using palette::Navy;
-using palette::Yellow;
+// The colours the window shows, stated here rather than taken from its palette.
+const QColor White(255, 255, 255);
+const QColor Black(0, 0, 0);
+const QColor Yellow(255, 255, 0);
+const QColor Navy(0, 0, 128);
+const QColor PanelGrey(240, 240, 240);
 
 // The first open cell in column order.
 bool firstOpenCell(const Board& board, int& x, int& y)
@@ -92,6 +96,7 @@ private slots:
     void startUpShowsSixBySix();
     void windowCarriesItsIcon();
     void layoutOfControls();
+    void resizeIsTakenBack();
     void escapeCloses_data();
     void escapeCloses();
     void enterDeals_data();
@@ -125,7 +130,7 @@ void WindowTest::startUpShowsSixBySix()
     QCOMPARE(shown.pixelColor(29, 300), Navy);
     QCOMPARE(shown.pixelColor(30 + 6 * 93 + 1, 300), Navy);
     QCOMPARE(shown.pixelColor(300, 30), Navy);
-    QCOMPARE(shown.pixelColor(10, 10), palette::White);
+    QCOMPARE(shown.pixelColor(10, 10), White);
 }
 
 // The window library carries every icon size, each image drawn at its own size.
@@ -159,6 +164,13 @@ void WindowTest::layoutOfControls()
     };
     for (const auto& control : controls)
         QCOMPARE(child<QWidget>(*window, control.name)->geometry(), control.geometry);
+    // White behind the paint box, grey under the controls.
+    for (const auto& [name, colour] : {std::pair{"Panel2", White}, std::pair{"Panel1", White},
+                                       std::pair{"Panel3", PanelGrey}}) {
+        auto* panel = child<QWidget>(*window, name);
+        QVERIFY2(panel->autoFillBackground(), name);
+        QCOMPARE(panel->palette().color(QPalette::Window), colour);
+    }
 
     QCOMPARE(child<QPushButton>(*window, "Button1")->text(), QStringLiteral("Neues Spiel"));
     QCOMPARE(child<QPushButton>(*window, "D1")->text(), QStringLiteral("Hilfe geben"));
@@ -178,11 +190,13 @@ void WindowTest::layoutOfControls()
 
     // The hidden list box holds the catalogue the game deals from, filled
     // once the first frame is on screen.
-    auto* list = child<QListWidget>(*window, "ListBox1");
+    auto* list = child<QListView>(*window, "ListBox1");
     QVERIFY(list->isHidden());
-    QTRY_COMPARE(list->count(), qsizetype(quimbel::builtInCatalogue().size()));
-    QCOMPARE(list->item(0)->text(), QStringLiteral("#5"));
-    QCOMPARE(list->item(list->count() - 1)->text(), QStringLiteral("["));
+    QTRY_VERIFY(list->model());
+    const QAbstractItemModel& lines = *list->model();
+    QCOMPARE(lines.rowCount(), int(quimbel::builtInCatalogue().size()));
+    QCOMPARE(lines.index(0, 0).data().toString(), QStringLiteral("#5"));
+    QCOMPARE(lines.index(lines.rowCount() - 1, 0).data().toString(), QStringLiteral("["));
 
     // Tab runs CB1, Button1, D1, SpinEdit1, the board and skips the memo and the hidden list.
     const char* tabOrder[] = {"Button1", "D1", "SpinEdit1", "PBox1", "CB1"};
@@ -194,6 +208,17 @@ void WindowTest::layoutOfControls()
             focus = spin;
         QCOMPARE(focus, child<QWidget>(*window, next));
     }
+}
+
+// A window manager that grants another client's resize despite the fixed size:
+// the window takes its own size back.
+void WindowTest::resizeIsTakenBack()
+{
+    auto window = openWindow();
+    window->windowHandle()->resize(900, 700);
+    QTRY_COMPARE(window->size(), QSize(900, 700));
+    QTRY_COMPARE(window->size(), QSize(811, 631));
+    QCOMPARE(window->windowHandle()->size(), QSize(811, 631));
 }
 
 void WindowTest::escapeCloses_data()
@@ -283,7 +308,7 @@ void WindowTest::modifiedKeysDoNothing()
     QFETCH(int, key);
     QFETCH(int, modifier);
     auto window = openWindow();
-    for (const char* control : {"CB1", "Button1", "D1"}) {
+    for (const char* control : {"CB1", "Button1", "D1", "Memo1"}) {
         auto* focus = child<QWidget>(*window, control);
         focus->setFocus(Qt::OtherFocusReason);
         const int before = window->board().LastPuzzle;
@@ -328,12 +353,12 @@ void WindowTest::everyButtonCycles()
     auto* box = paintBox(*window);
     const Grid before = window->board().Entries;
     const QPoint centre = cellCentre(*window, x, y);
-    QCOMPARE(pixelsInCell(*window, x, y, palette::Black), 0);
+    QCOMPARE(pixelsInCell(*window, x, y, Black), 0);
     QTest::mouseClick(box, Qt::MouseButton(button), Qt::ShiftModifier, centre);
     QCOMPARE(window->board().Entries[x][y], 1);
     QCOMPARE(countDiffering(before, window->board().Entries), 1);
     // The new digit is on screen at once, in black.
-    QVERIFY(pixelsInCell(*window, x, y, palette::Black) > 0);
+    QVERIFY(pixelsInCell(*window, x, y, Black) > 0);
     // Round the cycle back to empty: 1 .. MaxDigit, then empty.
     for (int click = 1; click <= MaxDigit(6); ++click)
         QTest::mouseClick(box, Qt::MouseButton(button), {}, centre);
@@ -367,7 +392,7 @@ void WindowTest::hintAndCheckBoxRedraw()
 found:
     QVERIFY(x <= 6);
     QCOMPARE(window->board().Entries[x][y], window->board().Solution[x][y]);
-    QVERIFY(pixelsInCell(*window, x, y, palette::Black) > 0);
+    QVERIFY(pixelsInCell(*window, x, y, Black) > 0);
     QCOMPARE(pixelsInCell(*window, x, y, Yellow), 0);
 
     // The hinted digit counts as the player's: the check box shows its yellow box at once.
@@ -399,14 +424,18 @@ void WindowTest::congratulationOnceAndNoLoop()
     QVERIFY(qAbs(box->frameGeometry().center().x() - screen.center().x()) <= 2);
     QVERIFY(qAbs(box->frameGeometry().center().y() - screen.center().y()) <= 2);
 
-    // Repaints while the box is open do not open a second one.
+    // Repaints while the box is open, the platform's or the program's own
+    // drawing, do not open a second one.
     paintBox(*window)->repaint();
-    QTest::qWait(50);
+    window->PBox1Paint();
+    processQueuedEvents();
     QCOMPARE(openMessageBoxes().size(), 1);
 
     closeBox(box);
-    // The repaint that closing causes does not bring it back.
-    QTest::qWait(200);
+    // The repaint that closing causes, where the platform repaints what the box
+    // uncovered, does not bring it back.
+    paintBox(*window)->repaint();
+    processQueuedEvents();
     QVERIFY(openMessageBoxes().isEmpty());
     QVERIFY(!window->congratulation());
 

@@ -1,12 +1,13 @@
-// Splitting the catalogue text, numbers, the header lines, the two look-ups and the blocks built in.
-#include "puzzle_fixtures.h"
+// Splitting the catalogue text, numbers, the header lines, given lines and the two look-ups.
+#include "puzzle_logic/catalogue_lines.h"
+#include "puzzle_logic/format.h"
+#include "puzzle_logic/puzzle.h"
 
 #include <QtTest>
 
 #include <climits>
 
 using namespace quimbel;
-using namespace quimbel::testing;
 
 namespace {
 
@@ -26,7 +27,7 @@ const Catalogue& lookUpFixture()
 
 }  // namespace
 
-class CatalogueTest : public QObject {
+class FormatTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -152,34 +153,43 @@ private slots:
         QCOMPARE(QString::fromStdString(std::string(quimbel::lineAt(lookUpFixture(), index))), line);
     }
 
-    void builtInHoldsThePrintedBlocks_data()
+    void givenFromText_data()
     {
-        QTest::addColumn<Catalogue>("printed");
-        QTest::addColumn<int>("size");
-        QTest::addColumn<int>("offset");  // lines from the section header to the first printed one
-        QTest::newRow("the 5x5 section") << printedSection5() << 5 << 0;
-        QTest::newRow("[6-21") << printedBlock6_21() << 6 << 2;
-        QTest::newRow("[7-20") << printedBlock7_20() << 7 << 2;
-        QTest::newRow("[8-6") << printedBlock8_6() << 8 << 2;
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<int>("column");  // from 0
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("digit");
+        QTest::newRow("column first") << "34=3" << true << 2 << 3 << 3;
+        QTest::newRow("the mark is not read") << "52x1" << true << 4 << 1 << 1;
+        QTest::newRow("longer line") << "52=1 " << true << 4 << 1 << 1;
+        QTest::newRow("column 0") << "04=3" << true << -1 << 3 << 3;
+        QTest::newRow("digit 0") << "11=0" << true << 0 << 0 << 0;
+        QTest::newRow("letter as column") << "a4=3" << false << 0 << 0 << 0;
+        QTest::newRow("letter as row") << "3a=3" << false << 0 << 0 << 0;
+        QTest::newRow("letter as digit") << "34=a" << false << 0 << 0 << 0;
+        QTest::newRow("too short") << "34=" << false << 0 << 0 << 0;
+        QTest::newRow("a header") << "[6-20" << false << 0 << 0 << 0;
     }
 
-    // Each block is the first of its section and ends where the next "[" line starts.
-    void builtInHoldsThePrintedBlocks()
+    void givenFromText()
     {
-        QFETCH(Catalogue, printed);
-        QFETCH(int, size);
-        QFETCH(int, offset);
-        const Catalogue& catalogue = builtInCatalogue();
-        const int section = quimbel::indexOfLine(catalogue, sectionHeader(size));
-        QVERIFY(section >= 0);
-        const int start = section + offset;
-        for (int i = 0; i < int(printed.size()); ++i)
-            QCOMPARE(QString::fromStdString(std::string(quimbel::lineAt(catalogue, start + i))),
-                     QString::fromStdString(printed[std::size_t(i)]));
-        if (printed.back() != "[")
-            QVERIFY(quimbel::lineAt(catalogue, start + int(printed.size())).starts_with('['));
+        QFETCH(QString, line);
+        QFETCH(bool, read);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        QFETCH(int, digit);
+        const std::optional<Given> given = quimbel::givenFromText(line.toStdString());
+        QCOMPARE(given.has_value(), read);
+        if (!read)
+            return;
+        QCOMPARE(given->column, column);
+        QCOMPARE(given->row, row);
+        QCOMPARE(given->digit, digit);
+        if (column >= 0)
+            QCOMPARE(QString::fromStdString(givenText(*given)), line.left(2) + "=" + line[3]);
     }
 };
 
-QTEST_APPLESS_MAIN(CatalogueTest)
-#include "catalogue_test.moc"
+QTEST_APPLESS_MAIN(FormatTest)
+#include "format_test.moc"

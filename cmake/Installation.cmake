@@ -1,4 +1,5 @@
-# Install rules and desktop integration; debian/ makes the package from them.
+# Install rules and what each platform needs to show the program as an application:
+# the Windows resource, the macOS bundle, the free desktops' launcher, metainfo and icons.
 include(GNUInstallDirs)
 
 set(QUIMBEL_APP_ID de.quimbel.Quimbel)

@@ -1,9 +1,8 @@
 // The puzzle library's rules check: the distance rule at its edge, and what each broken rule reports.
-#include "puzzle_fixtures.h"
+#include "puzzle_pictures.h"
 
 #include "puzzle_logic/regions.h"
 #include "puzzle_logic/rules.h"
-#include "puzzles/board_puzzle.h"
 
 #include <QtTest>
 
@@ -79,28 +78,28 @@ private slots:
     {
         QTest::addColumn<QStringList>("regions");
         QTest::addColumn<QStringList>("solution");
-        QTest::addColumn<QList<int>>("givens");  // (column, row, digit) from 1, in file order
+        QTest::addColumn<QStringList>("givens");  // in file order
         QTest::addColumn<QStringList>("breaks");
-        QTest::newRow("sound") << Regions5 << Solution5 << QList<int>{3, 4, 3, 5, 2, 1}
+        QTest::newRow("sound") << Regions5 << Solution5 << QStringList{"34=3", "52=1"}
                                << QStringList{};
         QTest::newRow("3s two apart in a column")
-            << Regions5 << QStringList{"32412", "41231", "34123", "21312", "12141"} << QList<int>{}
+            << Regions5 << QStringList{"32412", "41231", "34123", "21312", "12141"} << QStringList{}
             << QStringList{"too close 0,2 after 0,0 digit 3"};
         QTest::newRow("3 twice in a region")
-            << Regions5 << QStringList{"23412", "43231", "34123", "21312", "12141"} << QList<int>{}
+            << Regions5 << QStringList{"23412", "43231", "34123", "21312", "12141"} << QStringList{}
             << QStringList{"digit repeated 1,1 digit 3", "too close 3,1 after 1,1 digit 3",
                            "too close 1,1 after 1,0 digit 3"};
         QTest::newRow("2 in a one-cell region")
-            << Regions5 << QStringList{"23412", "41231", "34123", "21312", "12142"} << QList<int>{}
+            << Regions5 << QStringList{"23412", "41231", "34123", "21312", "12142"} << QStringList{}
             << QStringList{"digit out of region 4,4 digit 2", "too close 4,4 after 4,3 digit 2"};
         QTest::newRow("0 in a region")
-            << Regions5 << QStringList{"23412", "41231", "34123", "21312", "02141"} << QList<int>{}
+            << Regions5 << QStringList{"23412", "41231", "34123", "21312", "02141"} << QStringList{}
             << QStringList{"digit out of region 0,4 digit 0"};
         QTest::newRow("five cells in a region")
-            << QStringList{"AABCC", "DABBE", "DABEE", "DDFGG", "DFFFI"} << Solution5 << QList<int>{}
+            << QStringList{"AABCC", "DABBE", "DABEE", "DDFGG", "DFFFI"} << Solution5 << QStringList{}
             << QStringList{"region too large 0,1 digit 5"};
         QTest::newRow("a given twice, one that differs")
-            << Regions5 << Solution5 << QList<int>{3, 4, 3, 1, 1, 3, 3, 4, 3}
+            << Regions5 << Solution5 << QStringList{"34=3", "11=3", "34=3"}
             << QStringList{"given differs 0,0 given 1 digit 3", "given repeated 2,3 given 2 repeats 0 digit 3"};
     }
 
@@ -108,11 +107,9 @@ private slots:
     {
         QFETCH(QStringList, regions);
         QFETCH(QStringList, solution);
-        QFETCH(QList<int>, givens);
+        QFETCH(QStringList, givens);
         QFETCH(QStringList, breaks);
-        Puzzle puzzle = puzzleOnBoard(boardFromPicture(regions, solution, {}));
-        for (qsizetype i = 0; i + 2 < givens.size(); i += 3)
-            puzzle.givens.push_back({givens[i] - 1, givens[i + 1] - 1, givens[i + 2]});
+        const Puzzle puzzle = drawnPuzzle(regions, solution, givens);
         QStringList found;
         for (const RuleBreak& broken : quimbel::ruleBreaks(puzzle, findRegions(puzzle)))
             found << describeBreak(broken);
@@ -122,8 +119,7 @@ private slots:
     // Region A holds a square of four cells, so a wall can stand inside it without cutting it.
     void aWallInsideARegion()
     {
-        Puzzle puzzle = puzzleOnBoard(
-            boardFromPicture({"AABCC", "AABBE", "DDBEE", "DDFGG", "HFFFI"}, Solution5, {}));
+        Puzzle puzzle = drawnPuzzle({"AABCC", "AABBE", "DDBEE", "DDFGG", "HFFFI"}, Solution5);
         QVERIFY(quimbel::ruleBreaks(puzzle, findRegions(puzzle)).empty());
         puzzle.wallRight[0][0] = true;
         QStringList found;

@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Runs the README's test command and the package build with lintian on another Debian
+# release: scripts/test-on-debian.sh [SUITE] (trixie unless given), as root.
+#
+# A clone of the committed tree (HEAD) is built in a minimal chroot of SUITE, made with
+# debootstrap from this machine's Debian archive and kept in $QUIMBEL_CHROOT_CACHE
+# (/var/cache/quimbel/chroots unless set), so that the next run, from any clone, starts
+# from it; a chroot older than a week is upgraded first, QUIMBEL_CHROOT_FRESH=1 makes a
+# new one. Inside, scripts/setup.sh installs what the tree needs, and warnings are errors:
+# compiler warnings through QUIMBEL_WERROR, lintian warnings too.
+#
+# Without root, debootstrap, curl or an answer from the archive it prints one line and
+# exits 0; a suite the archive does not have, and anything that fails inside, fail the run.
+set -euo pipefail
+suite=${1:-trixie}
+cd "$(dirname "$0")/.."
+tree=$PWD
+say() { echo "test-on-debian $suite: $*"; }
+
+if [ "$(id -u)" -ne 0 ]; then
+  say "skipped, debootstrap and chroot need root"
+  exit 0
+fi
+for tool in debootstrap curl; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    say "skipped, $tool is not installed (bash scripts/setup.sh test installs it)"
+    exit 0
+  fi
+done
+
+# The machine's own Debian archive, whichever form its apt sources take.
+mirror=${QUIMBEL_DEBIAN_MIRROR:-$(apt-get indextargets --format '$(LABEL) $(REPO_URI)' \
+  'Created-By: Packages' 2>/dev/null | awk '$1 == "Debian" { print $2; exit }')}
+mirror=${mirror:-http://deb.debian.org/debian}
+mirror=${mirror%/}
+# No answer at all: skipped; an answer without the suite: a mistake in the command.
+status=$(curl -sS --max-time 30 -o /dev/null -w '%{http_code}' "$mirror/dists/$suite/Release" 2>/dev/null) || status=000
+case $status in
+  200) ;;
+  000)
+    say "skipped, the Debian archive $mirror cannot be reached from here"
+    exit 0
+    ;;
+  *)
+    say "FAILED: $mirror has no suite $suite (HTTP $status)"
+    exit 1
+    ;;
+esac
+
+# Mounts made in a mount namespace of our own vanish with it, however the run ends.
+if [ -z "${QUIMBEL_IN_NAMESPACE:-}" ] && unshare --mount --propagation private true 2>/dev/null; then
+  QUIMBEL_IN_NAMESPACE=1 exec unshare --mount --propagation private "$BASH" "$0" "$suite"
+fi
+
+start=$SECONDS
+cache=${QUIMBEL_CHROOT_CACHE:-/var/cache/quimbel/chroots}
+root=$cache/$suite
+mkdir -p "$cache"
+# One run per chroot at a time; a second one waits.
+exec 9>"$cache/$suite.lock"
+flock 9
+
+in_chroot() {
+  chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
+}
+mounted=()
+unmount_all() {
+  local i
+  for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do
+    umount -R "${mounted[i]}" 2>/dev/null || umount -R -l "${mounted[i]}" 2>/dev/null || true
+  done
+  mounted=()
+}
+trap unmount_all EXIT
+mount_into_chroot() {
+  mount -t proc proc "$root/proc" && mounted+=("$root/proc")
+  mount --rbind /dev "$root/dev" && mounted+=("$root/dev")
+  mount --make-rslave "$root/dev"
+  mount --rbind /sys "$root/sys" && mounted+=("$root/sys")
+  mount --make-rslave "$root/sys"
+  # A fresh /tmp each run: no sockets or lock files of an earlier run's servers.
+  mount -t tmpfs -o mode=1777 tmpfs "$root/tmp" && mounted+=("$root/tmp")
+  cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+}
+
+stamp=$root/var/lib/quimbel-chroot-refreshed
+if [ -n "${QUIMBEL_CHROOT_FRESH:-}" ] || [ ! -x "$root/usr/bin/apt-get" ] || [ ! -e "$stamp" ]; then
+  say "making a minimal chroot from $mirror in $root"
+  rm -rf "$root.new"
+  debootstrap --variant=minbase "$suite" "$root.new" "$mirror" >"$cache/$suite.debootstrap.log" 2>&1 || {
+    tail -n 30 "$cache/$suite.debootstrap.log"
+    say "FAILED: debootstrap (whole log: $cache/$suite.debootstrap.log)"
+    exit 1
+  }
+  rm -rf "$root"
+  mv "$root.new" "$root"
+  touch "$stamp"
+elif [ -n "$(find "$stamp" -mtime +6)" ]; then
+  say "upgrading the chroot in $root, last refreshed $(date -r "$stamp" +%F)"
+  mount_into_chroot
+  in_chroot apt-get -o DPkg::Lock::Timeout=600 update -qq
+  in_chroot env DEBIAN_FRONTEND=noninteractive apt-get dist-upgrade -y -qq
+  unmount_all
+  touch "$stamp"
+else
+  say "reusing the chroot in $root from $(date -r "$stamp" +%F)"
+fi
+
+mount_into_chroot
+rm -rf "$root/build"
+mkdir -p "$root/build"
+git clone --quiet --no-checkout "$tree" "$root/build/quimbel"
+git -C "$root/build/quimbel" checkout --quiet --detach "$(git rev-parse HEAD)"
+say "testing $(git log -1 --format='%h %s')"
+
+in_chroot QUIMBEL_WERROR=ON bash -c 'cd /build/quimbel && bash scripts/test.sh && bash scripts/package.sh' || {
+  say "FAILED after $((SECONDS - start)) s"
+  exit 1
+}
+say "passed in $((SECONDS - start)) s"
