@@ -93,8 +93,9 @@ QAccessibleInterface* BoardAccessible::child(int index) const
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    dropCellsOfEarlierDeals();
+    // The id first: dropping an earlier deal's cells may delete the one asked about.
     const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    dropCellsOfEarlierDeals();
     for (auto it = cells_.constBegin(); it != cells_.constEnd(); ++it)
         if (it.value() == id)
             return it.key();
