@@ -93,11 +93,10 @@ QAccessibleInterface* BoardAccessible::child(int index) const
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    // The id first: dropping an earlier deal's cells may delete the one asked about.
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
+    // Compared by address only: asking for an id would register a stranger's interface.
     dropCellsOfEarlierDeals();
     for (auto it = cells_.constBegin(); it != cells_.constEnd(); ++it)
-        if (it.value() == id)
+        if (QAccessible::accessibleInterface(it.value()) == child)
             return it.key();
     return -1;
 }
