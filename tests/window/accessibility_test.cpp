@@ -204,6 +204,8 @@ void AccessibilityTest::theBoardIsATableOfItsCells()
             QCOMPARE(cell->rect(), square);
             QCOMPARE(iface->childAt(square.center().x(), square.center().y()), cell);
         }
+    // Nothing else is a child of the board.
+    QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(window.get())), -1);
     // Outside the grid there is no cell.
     const QPoint corner = paintBox(*window)->mapToGlobal(QPoint(2, 2));
     QVERIFY(!iface->childAt(corner.x(), corner.y()));
