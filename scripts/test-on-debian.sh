@@ -84,6 +84,12 @@ mount_into_chroot() {
   cp -L /etc/resolv.conf "$root/etc/resolv.conf"
 }
 
+# Never delete or reuse a chroot with something still mounted in it (a run killed where
+# there is no mount namespace): rm -rf would go through into the machine's own /dev.
+if awk -v root="$root/" 'index($5 "/", root) == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
+  say "FAILED: something is still mounted under $root; unmount it first (umount -R)"
+  exit 1
+fi
 stamp=$root/var/lib/quimbel-chroot-refreshed
 if [ -n "${QUIMBEL_CHROOT_FRESH:-}" ] || [ ! -x "$root/usr/bin/apt-get" ] || [ ! -e "$stamp" ]; then
   say "making a minimal chroot from $mirror in $root"

@@ -103,9 +103,11 @@ Tfquimbel::Tfquimbel(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
+    // Before anything that could make Qt build and keep the window's accessible
+    // interface (Qt 6.8 does so on the title), so that it is ours.
+    installAccessibleFactories();
     setObjectName(QStringLiteral("fquimbel"));
     setWindowTitle(QStringLiteral("Quimbel"));
-    installAccessibleFactories();
     setAccessibleName(QStringLiteral("Quimbel"));
     setFont(windowFont());
     setFixedSize(ClientWidth, ClientHeight);

@@ -93,10 +93,10 @@ QAccessibleInterface* BoardAccessible::child(int index) const
 
 int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
+    // Compared by address only: asking for an id would register a stranger's interface.
     dropCellsOfEarlierDeals();
-    const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface*>(child));
     for (auto it = cells_.constBegin(); it != cells_.constEnd(); ++it)
-        if (it.value() == id)
+        if (QAccessible::accessibleInterface(it.value()) == child)
             return it.key();
     return -1;
 }

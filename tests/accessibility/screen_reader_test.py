@@ -211,6 +211,11 @@ def main():
                   f"{value.minimumValue:g}..{value.maximumValue:g})")
         rules = find(frame, lambda n: n.name == "Regeln")
         check(rules is not None, 'the rules text is named "Regeln"')
+        # The catalogue the game deals from holds the solutions: no tool may read it.
+        listed = find(frame, lambda n: n.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_LIST_BOX,
+                                                       pyatspi.ROLE_LIST_ITEM))
+        check(listed is None, "no list (the hidden catalogue) is exposed"
+              + ("" if listed is None else f': found a {listed.getRoleName()} of {listed.childCount} items'))
 
         table = board.queryTable()
         check((table.nRows, table.nColumns, board.childCount) == (6, 6, 36),

@@ -48,5 +48,11 @@ while [ ! -S "$XDG_RUNTIME_DIR/quimbel-test" ] || ! grep -q "desktop-shell" "$QU
 done
 WAYLAND_DISPLAY=quimbel-test
 export WAYLAND_DISPLAY
+# Under AddressSanitizer: the whole allocation stack, so that the suppressions of Qt's
+# Wayland client in scripts/lsan.supp find its frames below libraries without frame pointers.
+if [ -n "${ASAN_OPTIONS:-}" ]; then
+  ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+  export ASAN_OPTIONS
+fi
 unset DISPLAY
 QT_QPA_PLATFORM=wayland "$@"

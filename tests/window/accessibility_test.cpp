@@ -86,15 +86,6 @@ int childIndex(const Board& board, BoardCursor cell)
     return (cell.y - 1) * board.BoardSize + cell.x - 1;
 }
 
-BoardCursor firstCell(const Board& board, bool given)
-{
-    for (int y = 1; y <= board.BoardSize; ++y)
-        for (int x = 1; x <= board.BoardSize; ++x)
-            if ((board.Givens[x][y] != 0) == given)
-                return {x, y};
-    return {0, 0};
-}
-
 QString nameOf(const Board& board, BoardCursor cell)
 {
     return QString::fromStdString(cellName(board, boardRegions(board), cell.x, cell.y));
@@ -213,6 +204,8 @@ void AccessibilityTest::theBoardIsATableOfItsCells()
             QCOMPARE(cell->rect(), square);
             QCOMPARE(iface->childAt(square.center().x(), square.center().y()), cell);
         }
+    // Nothing else is a child of the board.
+    QCOMPARE(iface->indexOfChild(QAccessible::queryAccessibleInterface(window.get())), -1);
     // Outside the grid there is no cell.
     const QPoint corner = paintBox(*window)->mapToGlobal(QPoint(2, 2));
     QVERIFY(!iface->childAt(corner.x(), corner.y()));
@@ -377,16 +370,7 @@ void AccessibilityTest::theCursorIsTheFocusedCellAndChangesAreHeard()
 
     // A digit typed into an open cell is heard as a new name and value.
     const BoardCursor open = firstCell(board, false);
-    pressKey(Qt::Key_Home);
-    for (int i = 1; i < open.y; ++i)
-        pressKey(Qt::Key_Down);
-    pressKey(Qt::Key_Up);
-    for (int i = 1; i < open.x; ++i)
-        pressKey(Qt::Key_Right);
-    if (open.y > 1)
-        pressKey(Qt::Key_Down);
-    else
-        pressKey(Qt::Key_Up);
+    walkCursorTo(open, board.BoardSize);
     QCOMPARE(boardKeys(*window).cursor(), open);
     heard().clear();
     pressKey(Qt::Key_2);

@@ -17,28 +17,6 @@ using namespace quimbel::window_test;
 
 namespace {
 
-// The first cell, row by row, that is a given (or open, when given is false).
-BoardCursor firstCell(const Board& board, bool given)
-{
-    for (int y = 1; y <= board.BoardSize; ++y)
-        for (int x = 1; x <= board.BoardSize; ++x)
-            if ((board.Givens[x][y] != 0) == given)
-                return {x, y};
-    return {0, 0};
-}
-
-// The cursor walked to (x, y) by arrow keys from wherever it is.
-void walkTo(BoardCursor cell, int n)
-{
-    pressKey(Qt::Key_Home);
-    for (int i = 0; i < n; ++i)
-        pressKey(Qt::Key_Up);
-    for (int i = 1; i < cell.x; ++i)
-        pressKey(Qt::Key_Right);
-    for (int i = 1; i < cell.y; ++i)
-        pressKey(Qt::Key_Down);
-}
-
 // The picture of the board without any cursor, as a mouse player sees it.
 QImage mousePicture(const Tfquimbel& window)
 {
@@ -194,7 +172,7 @@ void KeyboardTest::keysChangeTheCursorsCell()
     QCOMPARE(board.Entries[cell.x][cell.y], given ? board.Givens[cell.x][cell.y] : start);
 
     QVERIFY(focusBoardByTab());
-    walkTo(cell, size);
+    walkCursorTo(cell, size);
     QCOMPARE(boardKeys(*window).cursor(), cell);
     pressKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 
@@ -236,10 +214,9 @@ void KeyboardTest::enterAndEscapeKeepTheirMeaningOnTheBoard()
     auto window = openWindow();
     const Board& board = window->board();
     QVERIFY(focusBoardByTab());
-    // A digit in the top-left cell or its neighbour marks the board as played.
-    pressKey(Qt::Key_Right);
+    // A digit in an open cell marks the board as played.
     const BoardCursor open = firstCell(board, false);
-    walkTo(open, board.BoardSize);
+    walkCursorTo(open, board.BoardSize);
     pressKey(Qt::Key_1);
     QCOMPARE(board.Entries[open.x][open.y], 1);
     const int puzzle = board.LastPuzzle;
@@ -355,7 +332,7 @@ void KeyboardTest::theFiveByFiveIsPlayedByKeyboard()
     QCOMPARE(spin->text(), QStringLiteral("5"));
     QCOMPARE(board.BoardSize, 5);
     const BoardCursor open = firstCell(board, false);
-    walkTo(open, 5);
+    walkCursorTo(open, 5);
     pressKey(Qt::Key_4);
     QCOMPARE(board.Entries[open.x][open.y], 4);
     pressKey(Qt::Key_5);  // above the largest digit at 5
@@ -381,7 +358,7 @@ void KeyboardTest::aBoardSolvedByKeysIsCongratulated()
     QVERIFY(!open.isEmpty());
     for (const BoardCursor& cell : open) {
         QVERIFY(!window->congratulation());
-        walkTo(cell, board.BoardSize);
+        walkCursorTo(cell, board.BoardSize);
         pressKey(Qt::Key(Qt::Key_0 + board.Solution[cell.x][cell.y]));
     }
     QVERIFY(BoardSolved(board));

@@ -105,6 +105,28 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
     QTest::keyClick(target, key, modifiers);
 }
 
+// The board's keyboard cursor walked to cell by arrow keys from wherever it is.
+inline void walkCursorTo(BoardCursor cell, int n)
+{
+    pressKey(Qt::Key_Home);
+    for (int i = 0; i < n; ++i)
+        pressKey(Qt::Key_Up);
+    for (int i = 1; i < cell.x; ++i)
+        pressKey(Qt::Key_Right);
+    for (int i = 1; i < cell.y; ++i)
+        pressKey(Qt::Key_Down);
+}
+
+// The first cell, row by row, that holds a given (or, with given false, that is open).
+inline BoardCursor firstCell(const Board& board, bool given)
+{
+    for (int y = 1; y <= board.BoardSize; ++y)
+        for (int x = 1; x <= board.BoardSize; ++x)
+            if ((board.Givens[x][y] != 0) == given)
+                return {x, y};
+    return {0, 0};
+}
+
 // The picture the paint box shows now.
 inline QImage shownPicture(const Tfquimbel& window)
 {
