@@ -9,7 +9,7 @@
 set -euo pipefail
 
 command=${1:-test}
-required=(cmake g++ make qt6-base-dev libxcb1-dev libfontconfig-dev)
+required=(cmake g++ make qt6-base-dev libxcb1-dev)
 # Without them the game still runs, in another font or with Qt's English buttons.
 optional=(fonts-arkpandora fonts-dejavu-core qt6-translations-l10n)
 case $command in
