@@ -23,15 +23,14 @@ fi
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 launcherPid=$!
 trap 'kill "$launcherPid" 2>/dev/null; wait "$launcherPid" 2>/dev/null' EXIT
-tries=0
-until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$launcherPid" 2>/dev/null; then
-    echo "SKIP: the AT-SPI bus did not start"
-    exit 77
-  fi
-  sleep 0.1
-done
+busUp() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1
+}
+. "$(dirname "$0")/../window/wait_for.sh"
+if ! wait_for "$launcherPid" busUp; then
+  echo "SKIP: the AT-SPI bus did not start"
+  exit 77
+fi
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON
 # GTK_MODULES and NO_AT_BRIDGE from the caller's desktop must not switch the bridge off.

@@ -18,17 +18,6 @@ using namespace quimbel::board_view_test;
 constexpr int Width = WindowPaintWidth;
 constexpr int Height = WindowPaintHeight;
 
-// An n x n board with a solution and nothing else: no givens, entries or walls.
-Board boardOfSize(int n)
-{
-    Board board;
-    board.BoardSize = n;
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y)
-            board.Solution[x][y] = (x + y) % 4 + 1;
-    return board;
-}
-
 // Pixel corners of cell (x, y) in the main window's paint area.
 struct CellBox {
     int left, top, size;
@@ -143,10 +132,7 @@ void BoardRendererTest::imageSize()
 
 void BoardRendererTest::noBoardLeavesTheImageWhite_data()
 {
-    QTest::addColumn<int>("n");
-    QTest::newRow("none dealt") << 0;
-    QTest::newRow("negative") << -1;
-    QTest::newRow("beyond the grids") << 11;
+    addSizesOfNoBoard();
 }
 
 void BoardRendererTest::noBoardLeavesTheImageWhite()

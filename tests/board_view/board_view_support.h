@@ -1,7 +1,10 @@
-// What the board_view tests share: the main window's paint area and the board colours as pixels.
+// What the board_view tests share: the main window's paint area, the board colours as pixels, plain boards.
 #pragma once
 
 #include <QColor>
+#include <QTest>
+
+#include "game/board.h"
 
 
 namespace quimbel::board_view_test {
@@ -19,5 +22,25 @@ inline constexpr QRgb Blue = qRgb(0, 0, 255);
 inline constexpr QRgb Black = qRgb(0, 0, 0);
 inline constexpr QRgb Yellow = qRgb(255, 255, 0);
 inline constexpr QRgb Navy = qRgb(0, 0, 128);
+
+// An n x n board with a solution and nothing else: no givens, entries or walls.
+inline Board boardOfSize(int n)
+{
+    Board board;
+    board.BoardSize = n;
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y)
+            board.Solution[x][y] = (x + y) % 4 + 1;
+    return board;
+}
+
+// Rows of an int column "n": board sizes that are no board to draw.
+inline void addSizesOfNoBoard()
+{
+    QTest::addColumn<int>("n");
+    QTest::newRow("none dealt") << 0;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("beyond the grids") << 11;
+}
 
 }  // namespace quimbel::board_view_test

@@ -1,4 +1,4 @@
-// Every digit stamp gives the pixels of its digit drawn in place as text over its box.
+// Every stamped digit has the pixels of its digit drawn in place as text over its box: alone and on the board.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -8,16 +8,21 @@
 #include <cstdlib>
 
 #include "board_view/digit_stamps.h"
+#include "board_view/geometry.h"
+#include "board_view/renderer.h"
 #include "board_view/verdana.h"
 #include "board_view_support.h"
+#include "game/board.h"
 
-using quimbel::DigitLook;
-using quimbel::DigitStamps;
+using namespace quimbel;
 using namespace quimbel::board_view_test;
 
 namespace {
 
 constexpr int AreaSide = 160;
+
+// The 5 x 5 board's digits: 50 points at 96 dpi, above the 64 pixels Qt keeps as glyph images.
+constexpr int LargePixels = 67;
 
 struct Look {
     const char* name;
@@ -32,12 +37,23 @@ const Look Looks[] = {
     {"correct entry, on yellow", DigitLook::BlackOnYellow, Black, Yellow},
 };
 
-QImage whiteArea(qreal ratio)
+// The digit as the board once drew every digit: its text box filled (unless
+// fill is null), then the text at the box's top-left in the ink.
+void drawInPlace(QPainter& painter, const QFont& font, int digit, const QRect& textBox, QRgb ink, const QRgb* fill)
 {
-    QImage area(QSize(AreaSide, AreaSide) * ratio, QImage::Format_RGB32);
-    area.setDevicePixelRatio(ratio);
-    area.fill(White);
-    return area;
+    if (fill)
+        painter.fillRect(textBox, QColor(*fill));
+    painter.setPen(QColor(ink));
+    painter.setFont(font);
+    painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop, QString::number(digit));
+}
+
+QImage whiteImage(QSize size, qreal ratio)
+{
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(White);
+    return image;
 }
 
 int channelDifference(QRgb a, QRgb b)
@@ -46,18 +62,77 @@ int channelDifference(QRgb a, QRgb b)
                      std::abs(qBlue(a) - qBlue(b))});
 }
 
-// The first device pixel in which the stamp differs from the text by more
-// than tolerance in a colour channel; empty when there is none.
-QString firstDifference(const QImage& stamp, const QImage& text, int tolerance)
+// The first device pixel in which the picture differs from the one drawn in
+// place by more than tolerance in a colour channel; empty when there is none.
+QString firstDifference(const QImage& picture, const QImage& inPlace, int tolerance)
 {
-    for (int y = 0; y < stamp.height(); ++y)
-        for (int x = 0; x < stamp.width(); ++x)
-            if (channelDifference(stamp.pixel(x, y), text.pixel(x, y)) > tolerance)
-                return QStringLiteral("device pixel (%1, %2): stamp #%3, text #%4")
+    if (picture.size() != inPlace.size())
+        return QStringLiteral("sizes differ");
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (channelDifference(picture.pixel(x, y), inPlace.pixel(x, y)) > tolerance)
+                return QStringLiteral("device pixel (%1, %2): stamped #%3, in place #%4")
                     .arg(x).arg(y)
-                    .arg(stamp.pixel(x, y) & 0xffffff, 6, 16, QChar('0'))
-                    .arg(text.pixel(x, y) & 0xffffff, 6, 16, QChar('0'));
+                    .arg(picture.pixel(x, y) & 0xffffff, 6, 16, QChar('0'))
+                    .arg(inPlace.pixel(x, y) & 0xffffff, 6, 16, QChar('0'));
     return {};
+}
+
+enum class BoardLook { Given, Entry, Correct, Wrong };
+
+// Every cell of a wall-less 5 x 5 board holds digit, all in one look.
+Board filledWith(int digit, BoardLook look)
+{
+    Board board;
+    board.BoardSize = 5;
+    board.ShowCorrect = look == BoardLook::Correct || look == BoardLook::Wrong;
+    for (int x = 1; x <= 5; ++x)
+        for (int y = 1; y <= 5; ++y) {
+            board.Entries[x][y] = digit;
+            board.Givens[x][y] = look == BoardLook::Given ? digit : 0;
+            board.Solution[x][y] = look == BoardLook::Wrong ? digit % 9 + 1 : digit;
+        }
+    return board;
+}
+
+// The board drawn into the paint area lying offset into the picture.
+QImage drawn(const Board& board, QPoint offset)
+{
+    QImage picture = whiteImage(QSize(WindowPaintWidth, WindowPaintHeight) + QSize(offset.x(), offset.y()), 1);
+    QPainter painter(&picture);
+    painter.translate(offset);
+    drawBoard(painter, board, computeLayout(WindowPaintWidth, WindowPaintHeight, board.BoardSize), WindowPaintWidth,
+              WindowPaintHeight);
+    return picture;
+}
+
+// The board without digits, then each digit drawn in place centred in its
+// cell: the drawing the stamps stand in for.
+QImage drawnInPlace(const Board& board, QPoint offset)
+{
+    Board empty = board;
+    empty.Entries = {};
+    QImage picture = drawn(empty, offset);
+    QPainter painter(&picture);
+    painter.translate(offset);
+    const Layout layout = computeLayout(WindowPaintWidth, WindowPaintHeight, board.BoardSize);
+    const QFont font = verdanaPixels(LargePixels);
+    const QFontMetrics metrics(font);
+    const int c = layout.CellSize;
+    for (int x = 1; x <= board.BoardSize; ++x)
+        for (int y = 1; y <= board.BoardSize; ++y) {
+            const int v = board.Entries[x][y];
+            const QString text = QString::number(v);
+            const int left = layout.OriginX + (x - 1) * c, top = layout.OriginY + (y - 1) * c;
+            const int tw = metrics.horizontalAdvance(text), th = metrics.height();
+            const QRect box(left + c / 2 - tw / 2, top + c / 2 - th / 2, tw, th);
+            const bool given = v == board.Givens[x][y];
+            const bool yellow = board.ShowCorrect && !given && v == board.Solution[x][y];
+            // A wrong entry under the highlight has no box of its own.
+            const QRgb* fill = yellow ? &Yellow : !board.ShowCorrect ? &White : nullptr;
+            drawInPlace(painter, font, v, box, given ? Blue : Black, fill);
+        }
+    return picture;
 }
 
 }  // namespace
@@ -68,6 +143,8 @@ class DigitStampsTest : public QObject {
 private slots:
     void stampIsTheDigitInPlace_data();
     void stampIsTheDigitInPlace();
+    void boardOfLargeDigitsIsAsInPlace_data();
+    void boardOfLargeDigitsIsAsInPlace();
 };
 
 void DigitStampsTest::stampIsTheDigitInPlace_data()
@@ -87,7 +164,8 @@ void DigitStampsTest::stampIsTheDigitInPlace_data()
     // by up to 4 steps of 255 here (Qt 6.4). A stamp one pixel off differs by
     // far more than the 8 allowed.
     const struct { int pixels; qreal ratio; int tolerance; } sizes[] = {
-        {67, 1, 0}, {56, 1, 0}, {48, 1, 0}, {41, 1, 0}, {67, 2, 8}, {56, 2, 8}, {48, 2, 8}, {41, 2, 8},
+        {LargePixels, 1, 0}, {56, 1, 0}, {48, 1, 0}, {41, 1, 0},
+        {LargePixels, 2, 8}, {56, 2, 8}, {48, 2, 8}, {41, 2, 8},
     };
     for (const auto& size : sizes)
         for (int digit = 1; digit <= 9; ++digit)
@@ -99,8 +177,6 @@ void DigitStampsTest::stampIsTheDigitInPlace_data()
                         << size.pixels << size.ratio << digit << look << box << size.tolerance;
 }
 
-// The stamp against the digit drawn as the board once drew every digit: its
-// text box filled, then the text at the box's top-left in the ink.
 void DigitStampsTest::stampIsTheDigitInPlace()
 {
     QFETCH(int, pixels);
@@ -110,30 +186,61 @@ void DigitStampsTest::stampIsTheDigitInPlace()
     QFETCH(QPoint, box);
     QFETCH(int, tolerance);
     const Look& shown = Looks[look];
-    const QFont font = quimbel::verdanaPixels(pixels);
-    const QString text = QString::number(digit);
+    const QFont font = verdanaPixels(pixels);
     const QFontMetrics metrics(font);
-    const QRect textBox(box, QSize(metrics.horizontalAdvance(text), metrics.height()));
+    const QRect textBox(box, QSize(metrics.horizontalAdvance(QString::number(digit)), metrics.height()));
+    const QSize area(AreaSide, AreaSide);
 
-    QImage inPlace = whiteArea(ratio);
+    QImage inPlace = whiteImage(area, ratio);
     {
         QPainter painter(&inPlace);
-        painter.fillRect(textBox, QColor(shown.box));
-        painter.setPen(QColor(shown.ink));
-        painter.setFont(font);
-        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop, text);
+        drawInPlace(painter, font, digit, textBox, shown.ink, &shown.box);
     }
 
     DigitStamps& stamps = DigitStamps::of(pixels, ratio);
     QCOMPARE(stamps.width(digit), textBox.width());
     QCOMPARE(stamps.height(), textBox.height());
-    QImage stamped = whiteArea(ratio);
+    QImage stamped = whiteImage(area, ratio);
     {
         QPainter painter(&stamped);
-        QVERIFY(stamps.stamp(painter, digit, shown.look, box, QRect(0, 0, AreaSide, AreaSide)));
+        QVERIFY(stamps.stamp(painter, digit, shown.look, box, QRect(QPoint(0, 0), area)));
     }
     const QString difference = firstDifference(stamped, inPlace, tolerance);
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
+}
+
+void DigitStampsTest::boardOfLargeDigitsIsAsInPlace_data()
+{
+    QTest::addColumn<int>("digit");
+    QTest::addColumn<int>("look");
+    QTest::addColumn<QPoint>("offset");
+    const struct { BoardLook look; const char* name; } looks[] = {
+        {BoardLook::Given, "given"}, {BoardLook::Entry, "entry"}, {BoardLook::Correct, "correct"},
+        {BoardLook::Wrong, "wrong"}};
+    // The paint area's own picture, and the window's, where it lies 193 pixels in.
+    const struct { QPoint offset; const char* name; } places[] = {
+        {QPoint(0, 0), "picture"}, {QPoint(193, 0), "window"}};
+    for (int digit = 1; digit <= 9; ++digit)
+        for (const auto& look : looks)
+            for (const auto& place : places)
+                QTest::addRow("%d %s %s", digit, look.name, place.name)
+                    << digit << int(look.look) << place.offset;
+}
+
+// The 5 x 5 board, whose digits are stamped per place, drawn twice: the first
+// drawing makes the stamps, the second copies them.
+void DigitStampsTest::boardOfLargeDigitsIsAsInPlace()
+{
+    QFETCH(int, digit);
+    QFETCH(int, look);
+    QFETCH(QPoint, offset);
+    QCOMPARE(computeLayout(WindowPaintWidth, WindowPaintHeight, 5).DigitSize, 50);
+    const Board board = filledWith(digit, BoardLook(look));
+    const QImage expected = drawnInPlace(board, offset);
+    for (int round = 1; round <= 2; ++round) {
+        const QString difference = firstDifference(drawn(board, offset), expected, 0);
+        QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("drawing %1: %2").arg(round).arg(difference)));
+    }
 }
 
 QTEST_MAIN(DigitStampsTest)

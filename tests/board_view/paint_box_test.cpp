@@ -15,16 +15,6 @@ using namespace quimbel::board_view_test;
 
 namespace {
 
-Board boardOfSize(int n)
-{
-    Board board;
-    board.BoardSize = n;
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y)
-            board.Solution[x][y] = (x + y) % 4 + 1;
-    return board;
-}
-
 // The areas the box's paint events covered.
 class PaintLog : public QObject {
 public:
@@ -89,10 +79,7 @@ void PaintBoxTest::recordsTheLayout()
 
 void PaintBoxTest::noBoardKeepsTheLastSizes_data()
 {
-    QTest::addColumn<int>("n");
-    QTest::newRow("none dealt") << 0;
-    QTest::newRow("negative") << -1;
-    QTest::newRow("beyond the grids") << 11;
+    addSizesOfNoBoard();
 }
 
 void PaintBoxTest::noBoardKeepsTheLastSizes()

@@ -95,6 +95,11 @@ private slots:
         QTest::addColumn<QStringList>("edits");
         QTest::addColumn<QStringList>("expected");
         const QString f = QStringLiteral("catalogue.txt:");
+        // A row that gives the puzzle name a whole new block of its own name.
+        auto replacedBlock = [](const char* row, const QString& name, const QStringList& block,
+                                const QStringList& expected) {
+            QTest::newRow(row) << name << QStringList{QStringLiteral("block="), name} + block << expected;
+        };
 
         QTest::newRow("given differs") << "[5-1" << QStringList{"16=34=2"}
             << QStringList{f + "{16}: [5-1: the printed block reads \"34=3\" here, not \"34=2\"",
@@ -185,27 +190,27 @@ private slots:
         QTest::newRow("printed block reordered") << "[5-1" << QStringList{"16=52=1", "17=34=3"}
             << QStringList{f + "{16}: [5-1: the printed block reads \"34=3\" here, not \"52=1\""};
         // A medium puzzle in place of [6-19] whose walls are 28% apart from those of [6-3].
-        QTest::newRow("walls differ in 17 of 60") << "[6-19"
-            << QStringList{"block=", "[6-19", "135", "135", "2", "24", "34", "124", "24", "245",
-                           "2345", "234", "235", "235", "234121", "121342", "312431", "241213",
-                           "123124", "412312", "51=2", "54=1"}
-            << QStringList{f + "{344}: [6-3: its walls differ from those of [6-19 in only 17 of "
-                               "60 places, turned or mirrored to match best; at least 30% must "
-                               "differ"};
+        replacedBlock("walls differ in 17 of 60", "[6-19",
+            QStringList{"135", "135", "2", "24", "34", "124", "24", "245",
+                        "2345", "234", "235", "235", "234121", "121342", "312431", "241213",
+                        "123124", "412312", "51=2", "54=1"},
+            QStringList{f + "{344}: [6-3: its walls differ from those of [6-19 in only 17 of "
+                            "60 places, turned or mirrored to match best; at least 30% must "
+                            "differ"});
         // A medium puzzle in place of [6-19] with the region sizes of [6-13] and [6-6].
-        QTest::newRow("third puzzle of one region mix") << "[6-19"
-            << QStringList{"block=", "[6-19", "1235", "234", "1234", "2345", "12345", "14",
-                           "123", "34", "25", "35", "13", "135", "141231", "312413", "123124",
-                           "231241", "412132", "124321", "15=4", "26=2"}
-            << QStringList{f + "{280}: [6-6: the region sizes 1x3 2x3 3x1 4x6 are those of [6-19 "
-                               "and [6-13 too; at most 2 generated puzzles may share them"};
+        replacedBlock("third puzzle of one region mix", "[6-19",
+            QStringList{"1235", "234", "1234", "2345", "12345", "14",
+                        "123", "34", "25", "35", "13", "135", "141231", "312413", "123124",
+                        "231241", "412132", "124321", "15=4", "26=2"},
+            QStringList{f + "{280}: [6-6: the region sizes 1x3 2x3 3x1 4x6 are those of [6-19 "
+                            "and [6-13 too; at most 2 generated puzzles may share them"});
         // A medium puzzle in place of [6-19] whose solution agrees with that of [6-17] in 61%.
-        QTest::newRow("solutions nearly alike") << "[6-19"
-            << QStringList{"block=", "[6-19", "24", "245", "125", "124", "135", "2", "123",
-                           "145", "2345", "235", "1345", "25", "124312", "231243", "143121",
-                           "312432", "421314", "214123", "54=3", "35=1"}
-            << QStringList{f + "{43}: [6-17: its solution agrees with that of [6-19 in 22 of 36 "
-                               "cells, turned or mirrored to match best; at most 60% may"};
+        replacedBlock("solutions nearly alike", "[6-19",
+            QStringList{"24", "245", "125", "124", "135", "2", "123",
+                        "145", "2345", "235", "1345", "25", "124312", "231243", "143121",
+                        "312432", "421314", "214123", "54=3", "35=1"},
+            QStringList{f + "{43}: [6-17: its solution agrees with that of [6-19 in 22 of 36 "
+                            "cells, turned or mirrored to match best; at most 60% may"});
         QTest::newRow("given to spare") << "[6-19" << QStringList{"19+61=2"}
             << QStringList{f + "{19}: [6-19: given 61=2 can go; without it the puzzle keeps one "
                                "solution and stays medium"};
@@ -214,57 +219,57 @@ private slots:
             << QStringList{f + "{-116}: the section \"#7\" has 6 easy, 8 medium and 6 hard "
                                "puzzles; it needs 6, 7 and 7"};
         // The one hard puzzle of the section that needs subsets, replaced by one that does not.
-        QTest::newRow("no hard puzzle needs subsets") << "[7-19"
-            << QStringList{"block=", "[7-19", "235", "1245", "146", "235", "1236", "3456", "15",
-                           "156", "23456", "236", "1245", "346", "23456", "25", "2132413",
-                           "4321524", "3145132", "1513241", "2134123", "5421312", "1352431",
-                           "61=1", "12=4", "42=1", "72=4", "16=5"}
-            << QStringList{f + "{-36}: the section \"#7\" has no hard puzzle whose solve needs "
-                               "subsets; at least one must"};
+        replacedBlock("no hard puzzle needs subsets", "[7-19",
+            QStringList{"235", "1245", "146", "235", "1236", "3456", "15",
+                        "156", "23456", "236", "1245", "346", "23456", "25", "2132413",
+                        "4321524", "3145132", "1513241", "2134123", "5421312", "1352431",
+                        "61=1", "12=4", "42=1", "72=4", "16=5"},
+            QStringList{f + "{-36}: the section \"#7\" has no hard puzzle whose solve needs "
+                            "subsets; at least one must"});
         // A hard puzzle in place of [6-20] that gets stuck once only.
-        QTest::newRow("hard with one moment") << "[6-20"
-            << QStringList{"block=", "[6-20", "25", "1235", "235", "1245", "25", "12", "13",
-                           "245", "245", "1345", "135", "45", "314231", "421324", "213412",
-                           "132143", "341231", "214312", "45=2", "46=3"}
-            << QStringList{f + "{0}: [6-20: hard, but its solve gets stuck 1 time; a hard puzzle "
-                               "needs at least 2 moments that distance elimination or subsets "
-                               "resolve"};
+        replacedBlock("hard with one moment", "[6-20",
+            QStringList{"25", "1235", "235", "1245", "25", "12", "13",
+                        "245", "245", "1345", "135", "45", "314231", "421324", "213412",
+                        "132143", "341231", "214312", "45=2", "46=3"},
+            QStringList{f + "{0}: [6-20: hard, but its solve gets stuck 1 time; a hard puzzle "
+                            "needs at least 2 moments that distance elimination or subsets "
+                            "resolve"});
         // A hard puzzle in place of [6-14] that offers no single at the start.
-        QTest::newRow("stuck before the first round") << "[6-14"
-            << QStringList{"block=", "[6-14", "23", "134", "12345", "124", "1235", "1235", "2",
-                           "12", "3", "234", "134", "125", "234213", "121431", "413124",
-                           "142312", "231243", "324131", "21=3", "65=3"}
-            << QStringList{f + "{0}: [6-14: the solve is stuck before its first round; a puzzle "
-                               "opens with singles"};
+        replacedBlock("stuck before the first round", "[6-14",
+            QStringList{"23", "134", "12345", "124", "1235", "1235", "2",
+                        "12", "3", "234", "134", "125", "234213", "121431", "413124",
+                        "142312", "231243", "324131", "21=3", "65=3"},
+            QStringList{f + "{0}: [6-14: the solve is stuck before its first round; a puzzle "
+                            "opens with singles"});
         // A medium puzzle in place of [7-18] whose first round places two cells.
-        QTest::newRow("first round of two at 7") << "[7-18"
-            << QStringList{"block=", "[7-18", "236", "1346", "146", "1345", "136", "146", "25",
-                           "3", "12346", "2346", "1456", "1456", "1345", "26", "3121321",
-                           "4312532", "2531413", "1214251", "3452312", "5123124", "4231243",
-                           "23=5", "33=3", "43=1", "25=4", "76=4", "17=4"}
-            << QStringList{f + "{0}: [7-18: the first round places 2 cells; at least 3 must fall "
-                               "at once at size 7"};
+        replacedBlock("first round of two at 7", "[7-18",
+            QStringList{"236", "1346", "146", "1345", "136", "146", "25",
+                        "3", "12346", "2346", "1456", "1456", "1345", "26", "3121321",
+                        "4312532", "2531413", "1214251", "3452312", "5123124", "4231243",
+                        "23=5", "33=3", "43=1", "25=4", "76=4", "17=4"},
+            QStringList{f + "{0}: [7-18: the first round places 2 cells; at least 3 must fall "
+                            "at once at size 7"});
         // A medium puzzle in place of [6-19] where 5 of its 12 rounds place one cell.
-        QTest::newRow("too many single-cell rounds") << "[6-19"
-            << QStringList{"block=", "[6-19", "1235", "1235", "235", "234", "13", "15", "23",
-                           "345", "45", "2345", "245", "34", "121342", "243121", "132413",
-                           "314132", "421324", "213241", "12=2", "33=2", "36=3"}
-            << QStringList{f + "{0}: [6-19: 5 of 12 rounds place a single cell; at most a quarter "
-                               "may"};
+        replacedBlock("too many single-cell rounds", "[6-19",
+            QStringList{"1235", "1235", "235", "234", "13", "15", "23",
+                        "345", "45", "2345", "245", "34", "121342", "243121", "132413",
+                        "314132", "421324", "213241", "12=2", "33=2", "36=3"},
+            QStringList{f + "{0}: [6-19: 5 of 12 rounds place a single cell; at most a quarter "
+                            "may"});
 
         // An easy puzzle whose first round places 7 of its 29 open cells.
-        QTest::newRow("first round too big") << "[6-18"
-            << QStringList{"block=", "[6-18", "235", "1345", "12345", "23", "134", "134", "14",
-                           "1234", "34", "234", "124", "34", "214131", "131213", "312142",
-                           "421321", "213214", "142132", "12=1", "44=3", "64=1"}
-            << QStringList{f + "{0}: [6-18: the first round places 7 of 29 open cells; at most "
-                               "20% may fall at once"};
+        replacedBlock("first round too big", "[6-18",
+            QStringList{"235", "1345", "12345", "23", "134", "134", "14",
+                        "1234", "34", "234", "124", "34", "214131", "131213", "312142",
+                        "421321", "213214", "142132", "12=1", "44=3", "64=1"},
+            QStringList{f + "{0}: [6-18: the first round places 7 of 29 open cells; at most "
+                            "20% may fall at once"});
         // [6-21] turned a quarter to the right, stored in place of [6-20].
-        QTest::newRow("same puzzle turned") << "[6-20"
-            << QStringList{"block=", "[6-20", "4", "1234", "135", "1234", "12345", "1245", "15",
-                           "13", "1235", "13", "23", "234", "314213", "121342", "413121", "231214",
-                           "312432", "121321", "51=1", "43=1", "14=2", "34=1", "45=4", "26=2"}
-            << QStringList{f + "{0}: [6-20: the same puzzle as [6-21, turned or mirrored"};
+        replacedBlock("same puzzle turned", "[6-20",
+            QStringList{"4", "1234", "135", "1234", "12345", "1245", "15",
+                        "13", "1235", "13", "23", "234", "314213", "121342", "413121", "231214",
+                        "312432", "121321", "51=1", "43=1", "14=2", "34=1", "45=4", "26=2"},
+            QStringList{f + "{0}: [6-20: the same puzzle as [6-21, turned or mirrored"});
     }
 
     void brokenCatalogue()

@@ -36,16 +36,16 @@ weston --backend=headless-backend.so --use-pixman --width=1600 --height=1000 --s
   --socket=quimbel-test --debug --config="$dir/weston.ini" --logger-scopes=log,proto \
   --log="$QUIMBEL_WESTON_LOG" >"$dir/stderr" 2>&1 &
 server=$!
-tries=0
-while [ ! -S "$XDG_RUNTIME_DIR/quimbel-test" ] || ! grep -q "desktop-shell" "$QUIMBEL_WESTON_LOG" 2>/dev/null; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$server" 2>/dev/null; then
-    echo "SKIP: weston did not start"
-    cat "$dir/stderr" "$QUIMBEL_WESTON_LOG" 2>/dev/null | tail -n 20
-    exit 77
-  fi
-  sleep 0.1
-done
+# Up once its socket is there and its shell has started.
+westonUp() {
+  [ -S "$XDG_RUNTIME_DIR/quimbel-test" ] && grep -q "desktop-shell" "$QUIMBEL_WESTON_LOG" 2>/dev/null
+}
+. "$(dirname "$0")/../window/wait_for.sh"
+if ! wait_for "$server" westonUp; then
+  echo "SKIP: weston did not start"
+  cat "$dir/stderr" "$QUIMBEL_WESTON_LOG" 2>/dev/null | tail -n 20
+  exit 77
+fi
 WAYLAND_DISPLAY=quimbel-test
 export WAYLAND_DISPLAY
 # Under AddressSanitizer: the whole allocation stack, so that the suppressions of Qt's

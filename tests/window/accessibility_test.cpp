@@ -58,18 +58,6 @@ bool heardOf(QAccessible::Event type, const QObject* object, int child = -1)
             QSKIP("accessibility events need an active bridge (run on an AT-SPI bus)");        \
     } while (false)
 
-// The shown window, active also on an X server without a window manager,
-// which activates nothing by itself.
-std::unique_ptr<Tfquimbel> openActiveWindow()
-{
-    auto window = std::make_unique<Tfquimbel>();
-    window->show();
-    window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("window did not become active");
-    return window;
-}
-
 QAccessibleInterface* boardInterface(const Tfquimbel& window)
 {
     return QAccessible::queryAccessibleInterface(paintBox(window));
@@ -118,7 +106,7 @@ private slots:
 
 void AccessibilityTest::windowAndControlsAreNamed()
 {
-    auto window = openActiveWindow();
+    auto window = openWindow();
     QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
     QCOMPARE(frame->role(), QAccessible::Window);
     QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("Quimbel"));
@@ -137,7 +125,7 @@ void AccessibilityTest::windowAndControlsAreNamed()
 
 void AccessibilityTest::theSizeSelectorReportsItsValueAndRange()
 {
-    auto window = openActiveWindow();
+    auto window = openWindow();
     auto* spin = child<TSpinEdit>(*window, "SpinEdit1");
     QAccessibleInterface* selector = QAccessible::queryAccessibleInterface(spin);
     QCOMPARE(selector->role(), QAccessible::SpinBox);
@@ -172,7 +160,7 @@ void AccessibilityTest::theBoardIsATableOfItsCells_data()
 void AccessibilityTest::theBoardIsATableOfItsCells()
 {
     QFETCH(int, size);
-    auto window = openActiveWindow();
+    auto window = openWindow();
     child<TSpinEdit>(*window, "SpinEdit1")->setValue(size);
     const Board& board = window->board();
     QAccessibleInterface* iface = boardInterface(*window);
@@ -213,7 +201,7 @@ void AccessibilityTest::theBoardIsATableOfItsCells()
 
 void AccessibilityTest::cellsNameRowColumnContentAndRegion()
 {
-    auto window = openActiveWindow();
+    auto window = openWindow();
     const Board& board = window->board();
     const BoardCursor given = firstCell(board, true);
     const BoardCursor open = firstCell(board, false);
@@ -243,7 +231,7 @@ void AccessibilityTest::cellsNameRowColumnContentAndRegion()
 
 void AccessibilityTest::aNewDealMakesNewCells()
 {
-    auto window = openActiveWindow();
+    auto window = openWindow();
     QAccessibleInterface* oldCell = cellInterface(*window, {6, 6});
     const QAccessible::Id oldId = QAccessible::uniqueId(oldCell);
     child<TSpinEdit>(*window, "SpinEdit1")->setValue(8);
@@ -262,7 +250,7 @@ void AccessibilityTest::aNewDealMakesNewCells()
 
 void AccessibilityTest::pressAndValueChangeACellAsAClickDoes()
 {
-    auto window = openActiveWindow();
+    auto window = openWindow();
     const Board& board = window->board();
     const int largest = MaxDigit(board.BoardSize);
     const BoardCursor open = firstCell(board, false);
@@ -312,7 +300,7 @@ void AccessibilityTest::pressAndValueChangeACellAsAClickDoes()
 
 void AccessibilityTest::aBoardSolvedThroughTheValuesIsCongratulatedAsAnAlert()
 {
-    auto window = openActiveWindow();
+    auto window = openWindow();
     const Board& board = window->board();
     for (int y = 1; y <= board.BoardSize; ++y)
         for (int x = 1; x <= board.BoardSize; ++x)
@@ -336,14 +324,13 @@ void AccessibilityTest::aBoardSolvedThroughTheValuesIsCongratulatedAsAnAlert()
     }
     QVERIFY2(texts.contains(QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!")),
              qPrintable(texts.join(u'|')));
-    box->accept();
-    QTRY_VERIFY(!window->congratulation());
+    closeCongratulation(*window);
 }
 
 void AccessibilityTest::theCursorIsTheFocusedCellAndChangesAreHeard()
 {
     REQUIRE_EVENTS();
-    auto window = openActiveWindow();
+    auto window = openWindow();
     const Board& board = window->board();
     TPaintBox* box = paintBox(*window);
     QAccessibleInterface* iface = boardInterface(*window);
@@ -399,7 +386,7 @@ void AccessibilityTest::theCursorIsTheFocusedCellAndChangesAreHeard()
 void AccessibilityTest::aNewDealIsHeardAsANewTable()
 {
     REQUIRE_EVENTS();
-    auto window = openActiveWindow();
+    auto window = openWindow();
     QVERIFY(focusBoardByTab());
     pressKey(Qt::Key_End);
     heard().clear();
@@ -416,7 +403,7 @@ void AccessibilityTest::aNewDealIsHeardAsANewTable()
 void AccessibilityTest::correctEntriesAreHeardWhenTheHighlightComesOn()
 {
     REQUIRE_EVENTS();
-    auto window = openActiveWindow();
+    auto window = openWindow();
     const Board& board = window->board();
     const BoardCursor open = firstCell(board, false);
     cellInterface(*window, open)->valueInterface()->setCurrentValue(board.Solution[open.x][open.y]);

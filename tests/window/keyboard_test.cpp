@@ -26,13 +26,6 @@ QImage mousePicture(const Tfquimbel& window)
     return renderBoard(board, area.width(), area.height()).convertToFormat(QImage::Format_RGB32);
 }
 
-void closeCongratulation(Tfquimbel& window)
-{
-    if (QMessageBox* box = window.congratulation())
-        box->accept();
-    QTRY_VERIFY(!window.congratulation());
-}
-
 }  // namespace
 
 class KeyboardTest : public QObject {

@@ -10,15 +10,14 @@ fi
 "$game" &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
-tries=0
-until info=$(xwininfo -name Quimbel 2>/dev/null) && printf '%s\n' "$info" | grep -q 'Map State: IsViewable'; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the game shows no window"
-    exit 1
-  fi
-  sleep 0.1
-done
+shown() {
+  info=$(xwininfo -name Quimbel 2>/dev/null) && printf '%s\n' "$info" | grep -q 'Map State: IsViewable'
+}
+. "$(dirname "$0")/wait_for.sh"
+if ! wait_for "$pid" shown; then
+  echo "FAIL: the game shows no window"
+  exit 1
+fi
 width=$(printf '%s\n' "$info" | sed -n 's/^ *Width: //p')
 height=$(printf '%s\n' "$info" | sed -n 's/^ *Height: //p')
 echo "shown at $width x $height, wanted $want"

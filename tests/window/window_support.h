@@ -41,11 +41,13 @@ inline TPaintBox* paintBox(const Tfquimbel& window)
     return child<TPaintBox>(window, "PBox1");
 }
 
-// The window shown and active, as after start-up.
+// The window shown and active, as after start-up; activated also on an X
+// server without a window manager, which activates nothing by itself.
 inline std::unique_ptr<Tfquimbel> openWindow()
 {
     auto window = std::make_unique<Tfquimbel>();
     window->show();
+    window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
         qWarning("window did not become active");
     return window;
@@ -139,6 +141,14 @@ inline void processQueuedEvents()
 {
     for (int round = 0; round < 3; ++round)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// The congratulation accepted, as its OK button does, and gone.
+inline void closeCongratulation(Tfquimbel& window)
+{
+    if (QMessageBox* box = window.congratulation())
+        box->accept();
+    QTRY_VERIFY(!window.congratulation());
 }
 
 // Every message box on screen.

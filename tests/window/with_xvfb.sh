@@ -15,16 +15,12 @@ trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXI
 # -noreset: the resource setting would go with the last client otherwise.
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${QUIMBEL_XVFB_SCREEN:-3840x2160}x24" 3>"$dir/display" 2>"$dir/log" &
 server=$!
-tries=0
-while [ ! -s "$dir/display" ]; do
-  tries=$((tries + 1))
-  if [ "$tries" -gt 100 ] || ! kill -0 "$server" 2>/dev/null; then
-    echo "SKIP: Xvfb did not start"
-    cat "$dir/log"
-    exit 77
-  fi
-  sleep 0.1
-done
+. "$(dirname "$0")/wait_for.sh"
+if ! wait_for "$server" test -s "$dir/display"; then
+  echo "SKIP: Xvfb did not start"
+  cat "$dir/log"
+  exit 77
+fi
 DISPLAY=:$(cat "$dir/display")
 export DISPLAY
 echo "Xft.dpi: $dpi" | xrdb -nocpp -merge
