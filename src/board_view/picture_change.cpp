@@ -12,8 +12,8 @@ QRegion changedArea(const Board& shown, const Board& now, const Layout& layout, 
         return whole;
     if (now.ShowCorrect != shown.ShowCorrect || now.WallRight != shown.WallRight
         || now.WallBelow != shown.WallBelow) {
-        // A new deal: every cell may differ, but the margins stay white, and at
-        // scale 2 they are most of what the display would have to take in again.
+        // A new deal: every cell may differ, but the margins stay white, so the
+        // display need not take them in again.
         const QRect grid = gridExtent(layout, n);
         return grid.isEmpty() ? whole : QRegion(grid) & whole;
     }
