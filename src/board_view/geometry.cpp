@@ -48,6 +48,16 @@ QRect cellRect(const Layout& layout, std::int32_t x, std::int32_t y)
     return {layout.OriginX + (x - 1) * c, layout.OriginY + (y - 1) * c, c, c};
 }
 
+QRect gridExtent(const Layout& layout, std::int32_t n)
+{
+    if (n < 1 || n > MaxBoardSize || layout.CellSize <= 0)
+        return {};
+    // The frame's pen is centred one pixel outside the outlines and is 3 wide;
+    // walls on the grid's edge reach one pixel beyond the outline, under it.
+    const std::int32_t side = n * layout.CellSize + 5;
+    return {layout.OriginX - 2, layout.OriginY - 2, side, side};
+}
+
 std::optional<Cell> cellAt(const Layout& layout, std::int32_t n, std::int32_t px, std::int32_t py)
 {
     // Beyond MaxBoardSize the caller would index past the board's grids.

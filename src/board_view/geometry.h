@@ -32,6 +32,13 @@ Layout computeLayout(std::int32_t width, std::int32_t height, std::int32_t n);
 // to the neighbours' squares.
 QRect cellRect(const Layout& layout, std::int32_t x, std::int32_t y);
 
+// Everything the drawing of an n x n grid puts on the white paint area: the
+// cells, the walls and the 3-pixel frame, whose outer edge lies two pixels
+// outside the outermost cell outlines. Outside it the picture is white
+// whatever the board holds. Empty when n is outside 1..MaxBoardSize or the
+// layout has no cells.
+QRect gridExtent(const Layout& layout, std::int32_t n);
+
 // The cell under point (px, py) of an n x n grid laid out as layout; none
 // outside the n x n squares, and none when n is outside 1..MaxBoardSize or
 // the layout has no cells (no drawing yet).

@@ -1,4 +1,4 @@
-// Where the pictures of two boards differ: the cells that changed, or the whole paint area.
+// Where the pictures of two boards differ: the cells that changed, the grid, or the whole paint area.
 #include "board_view/picture_change.h"
 
 namespace quimbel {
@@ -8,9 +8,15 @@ QRegion changedArea(const Board& shown, const Board& now, const Layout& layout, 
 {
     const QRegion whole(0, 0, width, height);
     const int n = now.BoardSize;
-    if (n != shown.BoardSize || n < 1 || n > MaxBoardSize || now.ShowCorrect != shown.ShowCorrect
-        || now.WallRight != shown.WallRight || now.WallBelow != shown.WallBelow)
+    if (n != shown.BoardSize || n < 1 || n > MaxBoardSize)
         return whole;
+    if (now.ShowCorrect != shown.ShowCorrect || now.WallRight != shown.WallRight
+        || now.WallBelow != shown.WallBelow) {
+        // A new deal: every cell may differ, but the margins stay white, so the
+        // display need not take them in again.
+        const QRect grid = gridExtent(layout, n);
+        return grid.isEmpty() ? whole : QRegion(grid) & whole;
+    }
     QRegion changed;
     for (int x = 1; x <= n; ++x)
         for (int y = 1; y <= n; ++y)

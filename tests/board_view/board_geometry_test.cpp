@@ -33,6 +33,8 @@ private slots:
     void layoutOfNoBoard();
     void cellSquare_data();
     void cellSquare();
+    void gridExtent_data();
+    void gridExtent();
     void hit_data();
     void hit();
     void miss_data();
@@ -120,6 +122,28 @@ void BoardGeometryTest::cellSquare()
     QFETCH(int, x);
     QFETCH(int, y);
     QTEST(quimbel::cellRect(quimbel::computeLayout(Width, Height, n), x, y), "square");
+}
+
+void BoardGeometryTest::gridExtent_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<QRect>("extent");
+    // From two pixels outside the first outline to two outside the last, both included.
+    QTest::newRow("5") << 5 << 111 << QRect(29, 31, 560, 560);
+    QTest::newRow("6") << 6 << 93 << QRect(28, 29, 563, 563);
+    QTest::newRow("7") << 7 << 79 << QRect(30, 32, 558, 558);
+    QTest::newRow("8") << 8 << 69 << QRect(31, 32, 557, 557);
+    QTest::newRow("no board") << 0 << 93 << QRect();
+    QTest::newRow("larger than the grids") << 11 << 50 << QRect();
+    QTest::newRow("no drawing yet") << 6 << 0 << QRect();
+}
+
+void BoardGeometryTest::gridExtent()
+{
+    QFETCH(int, n);
+    QFETCH(int, cellSize);
+    QTEST(quimbel::gridExtent(windowLayout(n, cellSize), n), "extent");
 }
 
 void BoardGeometryTest::hit_data()

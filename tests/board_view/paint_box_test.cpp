@@ -141,9 +141,10 @@ void PaintBoxTest::onlyTheChangeReachesTheScreen()
     box.showBoard();
     QCOMPARE(log.regions.last(), QRegion(216, 124, 94, 94));
 
+    // The grid with its frame; the white around it stays.
     board.ShowCorrect = true;
     box.showBoard();
-    QCOMPARE(log.regions.last(), whole);
+    QCOMPARE(log.regions.last(), QRegion(28, 29, 563, 563));
 
     // A box of another size than the last showing's shows all of it.
     box.resize(500, 500);

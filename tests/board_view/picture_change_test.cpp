@@ -1,9 +1,15 @@
-// Which part of the paint area a change of the board touches: its cells, or all of it.
+// Which part of the paint area a change of the board touches: its cells, the grid, or all of
+// it; and that letting only that part through gives the picture of a whole drawing.
+#include <QImage>
+#include <QPainter>
 #include <QRegion>
 #include <QTest>
 
+#include <cmath>
+
 #include "board_view/geometry.h"
 #include "board_view/picture_change.h"
+#include "board_view/renderer.h"
 #include "board_view_support.h"
 #include "game/board.h"
 
@@ -28,7 +34,97 @@ Board sixBySix()
     return board;
 }
 
-enum class Change { None, Entry, TwoEntries, Given, Solution, Highlight, Wall, Size, Unseen };
+// Another puzzle of size n as a deal leaves it: walls, givens and solution all
+// differ with the seed, and some cells hold the player's entries, right and wrong.
+Board dealt(int n, int seed)
+{
+    Board board;
+    board.BoardSize = n;
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            board.Solution[x][y] = (x * seed + y) % n + 1;
+            if ((x + y + seed) % 3 == 0)
+                board.Givens[x][y] = board.Entries[x][y] = board.Solution[x][y];
+            else if ((x * y + seed) % 4 == 0)
+                board.Entries[x][y] = board.Solution[x][y];
+            else if ((x * y + seed) % 5 == 0)
+                board.Entries[x][y] = board.Solution[x][y] % n + 1;
+            board.WallRight[y][x] = (x + 2 * y + seed) % 3 == 0 ? 1 : 0;
+            board.WallBelow[x][y] = (2 * x + y + seed) % 4 == 0 ? 1 : 0;
+        }
+    }
+    return board;
+}
+
+// Everything the drawing can put on the paint area at once: a wall along every
+// edge, the outer ones too, and the widest digits, highlighted and not.
+Board fullest(int n)
+{
+    Board board = dealt(n, 1);
+    board.ShowCorrect = true;
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            board.Entries[x][y] = board.Solution[x][y] = (x + y) % 2 == 0 ? 8 : 9;
+            board.Givens[x][y] = x == y ? board.Entries[x][y] : 0;
+            board.WallRight[y][x] = board.WallBelow[x][y] = 1;
+        }
+    }
+    return board;
+}
+
+// The device pixels a logical rectangle covers at ratio, its edges rounded to
+// the nearest pixel edge as Qt rounds them for a fill and for a showing.
+QRect devicePixelsOf(const QRect& r, qreal ratio)
+{
+    return QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio).toRect();
+}
+
+// Those wholly inside it: a showing of r puts them on screen however it rounds its edges.
+QRect devicePixelsWithin(const QRect& r, qreal ratio)
+{
+    const int left = static_cast<int>(std::ceil(r.left() * ratio));
+    const int top = static_cast<int>(std::ceil(r.top() * ratio));
+    const int right = static_cast<int>(std::floor((r.right() + 1) * ratio));
+    const int bottom = static_cast<int>(std::floor((r.bottom() + 1) * ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+// The first pixel, in device pixels, where the two pictures differ; none when they agree.
+std::optional<QPoint> firstDifference(const QImage& a, const QImage& b)
+{
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* lineA = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* lineB = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (qRed(lineA[x]) != qRed(lineB[x]) || qGreen(lineA[x]) != qGreen(lineB[x])
+                || qBlue(lineA[x]) != qBlue(lineB[x]))
+                return QPoint(x, y);
+    }
+    return std::nullopt;
+}
+
+QString describe(QPoint p, const QImage& image)
+{
+    return QStringLiteral("(%1, %2): #%3")
+        .arg(p.x())
+        .arg(p.y())
+        .arg(image.pixel(p) & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
+enum class Change {
+    None,
+    Entry,
+    TwoEntries,
+    Given,
+    Solution,
+    Highlight,
+    Wall,
+    Deal,
+    Size,
+    FirstShowing,
+    NoBoard,
+    Unseen
+};
 
 }  // namespace
 
@@ -38,6 +134,10 @@ class PictureChangeTest : public QObject {
 private slots:
     void changedArea_data();
     void changedArea();
+    void nothingDrawnOutsideTheGrid_data();
+    void nothingDrawnOutsideTheGrid();
+    void showingTheChangeGivesTheWholePicture_data();
+    void showingTheChangeGivesTheWholePicture();
 };
 
 void PictureChangeTest::changedArea_data()
@@ -52,9 +152,14 @@ void PictureChangeTest::changedArea_data()
     QTest::newRow("two entries") << Change::TwoEntries << (QRegion(cell32) + QRect(495, 496, 94, 94));
     QTest::newRow("a given") << Change::Given << QRegion(cell32);
     QTest::newRow("a solution digit") << Change::Solution << QRegion(cell32);
-    QTest::newRow("the highlight switch") << Change::Highlight << whole;
-    QTest::newRow("a wall") << Change::Wall << whole;
+    // The grid's square with its frame: two pixels outside the outlines at 30 and 30 + 6 * 93.
+    const QRegion grid(28, 29, 563, 563);
+    QTest::newRow("the highlight switch") << Change::Highlight << grid;
+    QTest::newRow("a wall") << Change::Wall << grid;
+    QTest::newRow("a deal of the same size") << Change::Deal << grid;
     QTest::newRow("the size") << Change::Size << whole;
+    QTest::newRow("the first showing") << Change::FirstShowing << whole;
+    QTest::newRow("no board to draw") << Change::NoBoard << whole;
     QTest::newRow("a cell beyond the board") << Change::Unseen << QRegion();
 }
 
@@ -62,7 +167,7 @@ void PictureChangeTest::changedArea()
 {
     QFETCH(Change, change);
     QFETCH(QRegion, area);
-    const Board shown = sixBySix();
+    Board shown = sixBySix();
     Board now = shown;
     switch (change) {
     case Change::None: break;
@@ -72,11 +177,111 @@ void PictureChangeTest::changedArea()
     case Change::Solution: now.Solution[3][2] = 9; break;
     case Change::Highlight: now.ShowCorrect = true; break;
     case Change::Wall: now.WallBelow[4][5] = 1; break;
+    case Change::Deal: now = dealt(6, 5); break;
     case Change::Size: now.BoardSize = 7; break;
+    case Change::FirstShowing: shown = Board(); break;
+    case Change::NoBoard: shown.BoardSize = now.BoardSize = 0; break;
     case Change::Unseen: now.Entries[7][7] = 3; break;
     }
     const quimbel::Layout layout = quimbel::computeLayout(Width, Height, now.BoardSize);
     QCOMPARE(quimbel::changedArea(shown, now, layout, Width, Height), area);
+}
+
+void PictureChangeTest::nothingDrawnOutsideTheGrid_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0})
+        for (int n = 5; n <= 8; ++n)
+            QTest::addRow("%d x %d at %.2f", n, n, ratio) << n << ratio;
+}
+
+void PictureChangeTest::nothingDrawnOutsideTheGrid()
+{
+    QFETCH(int, n);
+    QFETCH(qreal, ratio);
+    const QImage picture = quimbel::renderBoard(fullest(n), Width, Height, ratio);
+    Board bare;
+    bare.BoardSize = n;
+    const QImage barePicture = quimbel::renderBoard(bare, Width, Height, ratio);
+    const QRect extent = quimbel::gridExtent(quimbel::computeLayout(Width, Height, n), n);
+    const QRect covered = devicePixelsOf(extent, ratio);
+    // A pixel the extent covers only in part may fall on either side of a
+    // showing's edge, so it has to be the same whatever the board of this size holds.
+    const QRect within = devicePixelsWithin(extent, ratio);
+    const auto where = [&](const char* what, const QRect& area, QPoint p) {
+        return QStringLiteral("%1 outside device pixels (%2, %3) to (%4, %5) at %6, bare %7")
+            .arg(QLatin1String(what))
+            .arg(area.left())
+            .arg(area.top())
+            .arg(area.right())
+            .arg(area.bottom())
+            .arg(describe(p, picture), describe(p, barePicture));
+    };
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (within.contains(x, y))
+                continue;
+            const QRgb pixel = picture.pixel(x, y);
+            if (!covered.contains(x, y) && pixel != White)
+                QFAIL(qPrintable(where("drawn", covered, QPoint(x, y))));
+            if (pixel != barePicture.pixel(x, y))
+                QFAIL(qPrintable(where("board shows", within, QPoint(x, y))));
+        }
+    }
+    // And no wider than the drawing: the frame's outer edge is its border.
+    if (ratio == 1.0) {
+        const QPoint mid = extent.center();
+        for (const QPoint edge : {QPoint(extent.left(), mid.y()), QPoint(extent.right(), mid.y()),
+                                  QPoint(mid.x(), extent.top()), QPoint(mid.x(), extent.bottom())})
+            QCOMPARE(picture.pixel(edge), Navy);
+    }
+}
+
+void PictureChangeTest::showingTheChangeGivesTheWholePicture_data()
+{
+    QTest::addColumn<int>("n");
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
+        for (int n = 5; n <= 8; ++n)
+            QTest::addRow("deal %d x %d at %.2f", n, n, ratio) << n << Change::Deal << ratio;
+        QTest::addRow("highlight at %.2f", ratio) << 6 << Change::Highlight << ratio;
+        QTest::addRow("entry at %.2f", ratio) << 6 << Change::Entry << ratio;
+    }
+}
+
+void PictureChangeTest::showingTheChangeGivesTheWholePicture()
+{
+    QFETCH(int, n);
+    QFETCH(Change, change);
+    QFETCH(qreal, ratio);
+    // A board whose outer walls and highlight the next one drops.
+    const Board shown = fullest(n);
+    Board now = dealt(n, 2);
+    switch (change) {
+    case Change::Deal: break;
+    case Change::Highlight: now = shown; now.ShowCorrect = false; break;
+    case Change::Entry: now = shown; now.Entries[3][2] = 1; break;
+    default: QFAIL("no such case");
+    }
+    const quimbel::Layout layout = quimbel::computeLayout(Width, Height, n);
+    const QRegion area = quimbel::changedArea(shown, now, layout, Width, Height);
+    QVERIFY(!area.isEmpty());
+    QVERIFY(area != QRegion(0, 0, Width, Height));
+    // The screen holds the last showing; the new drawing reaches it only through area.
+    QImage screen = quimbel::renderBoard(shown, Width, Height, ratio);
+    {
+        QPainter painter(&screen);
+        painter.setClipRegion(area);
+        quimbel::drawBoard(painter, now, layout, Width, Height);
+    }
+    const QImage whole = quimbel::renderBoard(now, Width, Height, ratio);
+    const std::optional<QPoint> difference = firstDifference(screen, whole);
+    QVERIFY2(!difference, difference ? qPrintable(QStringLiteral("screen %1, whole drawing %2")
+                                                      .arg(describe(*difference, screen),
+                                                           describe(*difference, whole)))
+                                     : "");
 }
 
 QTEST_MAIN(PictureChangeTest)
