@@ -49,8 +49,7 @@ QPoint ShownWindow::firstOpenCell() const
     for (int x = 1; x <= board.BoardSize; ++x)
         for (int y = 1; y <= board.BoardSize; ++y)
             if (board.Givens[x][y] == 0)
-                return {layout.OriginX + (x - 1) * layout.CellSize + layout.CellSize / 2,
-                        layout.OriginY + (y - 1) * layout.CellSize + layout.CellSize / 2};
+                return cellRect(layout, x, y).center();
     return {-1, -1};
 }
 
