@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStaticText>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
@@ -138,7 +139,7 @@ DigitStamps::Stamp DigitStamps::drawStamp(int digit, DigitLook look, const QPoin
         return stamp;
     const QRect logical(QPoint(left / ratio, top / ratio), QPoint(right / ratio, bottom / ratio));
     stamp.image = canvas.copy(QRect(logical.topLeft() * ratio, logical.size() * ratio));
-    stamp.image.setDevicePixelRatio(ratio);
+    stamp.image.setDevicePixelRatio(1);
     stamp.logical = logical.translated(-box.topLeft());
     return stamp;
 }
@@ -155,7 +156,12 @@ bool DigitStamps::stamp(QPainter& painter, int digit, DigitLook look, QPoint box
     const QRect at = stamp.logical.translated(box);
     if (!within.contains(at))
         return false;
-    painter.drawImage(at.topLeft(), stamp.image);
+    // Copied in device pixels: under the painter's scale Qt would blend the
+    // image row by row, on worker threads once it is tall, for the same pixels.
+    const QTransform logical = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_) * logical);
+    painter.drawImage(at.topLeft() * int(ratio_), stamp.image);
+    painter.setWorldTransform(logical);
     return true;
 }
 

@@ -36,7 +36,7 @@ public:
 
 private:
     struct Stamp {
-        QImage image;   // at the device pixel ratio
+        QImage image;   // in device pixels, copied one to one
         QRect logical;  // where it lies against the text box's top-left, in logical pixels
         bool made = false;
     };

@@ -48,6 +48,18 @@ QRect cellRect(const Layout& layout, std::int32_t x, std::int32_t y)
     return {layout.OriginX + (x - 1) * c, layout.OriginY + (y - 1) * c, c, c};
 }
 
+QRect rightWallRect(const Layout& layout, std::int32_t x, std::int32_t y)
+{
+    const std::int32_t c = layout.CellSize;
+    return {layout.OriginX + x * c - 1, layout.OriginY + (y - 1) * c - 1, 3, c + 2};
+}
+
+QRect lowerWallRect(const Layout& layout, std::int32_t x, std::int32_t y)
+{
+    const std::int32_t c = layout.CellSize;
+    return {layout.OriginX + (x - 1) * c - 1, layout.OriginY + y * c - 1, c + 2, 3};
+}
+
 QRect gridExtent(const Layout& layout, std::int32_t n)
 {
     if (n < 1 || n > MaxBoardSize || layout.CellSize <= 0)

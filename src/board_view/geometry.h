@@ -32,6 +32,14 @@ Layout computeLayout(std::int32_t width, std::int32_t height, std::int32_t n);
 // to the neighbours' squares.
 QRect cellRect(const Layout& layout, std::int32_t x, std::int32_t y);
 
+// The pixels of the wall on the right edge of cell (x, y), and of the one on
+// its lower edge: the edge's outline widened by one pixel on every side to 3
+// px, and reaching one pixel past both ends, so walls meeting at a corner
+// join without a gap or a notch. A wall's end pixels belong to the next wall
+// along the line too.
+QRect rightWallRect(const Layout& layout, std::int32_t x, std::int32_t y);
+QRect lowerWallRect(const Layout& layout, std::int32_t x, std::int32_t y);
+
 // Everything the drawing of an n x n grid puts on the white paint area: the
 // cells, the walls and the 3-pixel frame, whose outer edge lies two pixels
 // outside the outermost cell outlines. Outside it the picture is white

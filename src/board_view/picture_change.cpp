@@ -1,30 +1,71 @@
-// Where the pictures of two boards differ: the cells that changed, the grid, or the whole paint area.
+// Where the pictures of two boards differ: the cells and walls that changed, the grids, or the whole paint area.
 #include "board_view/picture_change.h"
+
+#include "board_view/renderer.h"
 
 namespace quimbel {
 
-QRegion changedArea(const Board& shown, const Board& now, const Layout& layout, int width,
-                    int height)
+namespace {
+
+// Measured under X11 at scale 1 and 2: a rectangle of a showing takes about
+// as long as 3,000 to 5,000 device pixels of it.
+constexpr double PixelsPerRectangle = 4000;
+
+// Whether the drawing puts the same into cell (x, y) for both boards: nothing, or one digit in one look.
+bool sameDigit(const Board& shown, const Board& now, int x, int y)
+{
+    const int v = now.Entries[x][y];
+    return v == shown.Entries[x][y] && (v <= 0 || digitLookOf(now, x, y) == digitLookOf(shown, x, y));
+}
+
+}  // namespace
+
+QRegion changedArea(const Board& shown, const Layout& shownLayout, const Board& now,
+                    const Layout& layout, int width, int height)
 {
     const QRegion whole(0, 0, width, height);
     const int n = now.BoardSize;
-    if (n != shown.BoardSize || n < 1 || n > MaxBoardSize)
-        return whole;
-    if (now.ShowCorrect != shown.ShowCorrect || now.WallRight != shown.WallRight
-        || now.WallBelow != shown.WallBelow) {
-        // A new deal: every cell may differ, but the margins stay white, so the
-        // display need not take them in again.
-        const QRect grid = gridExtent(layout, n);
-        return grid.isEmpty() ? whole : QRegion(grid) & whole;
+    const QRect grid = gridExtent(layout, n);
+    if (n != shown.BoardSize) {
+        // Outside both grids the picture is white before and after.
+        const QRect shownGrid = gridExtent(shownLayout, shown.BoardSize);
+        if (grid.isEmpty() || shownGrid.isEmpty())
+            return whole;
+        return (QRegion(grid) + shownGrid) & whole;
     }
+    if (grid.isEmpty())
+        return whole;
+    // The switch recolours digits all over the grid; it is rare enough not to pick them out.
+    if (now.ShowCorrect != shown.ShowCorrect)
+        return QRegion(grid) & whole;
     QRegion changed;
-    for (int x = 1; x <= n; ++x)
-        for (int y = 1; y <= n; ++y)
-            if (now.Entries[x][y] != shown.Entries[x][y] || now.Givens[x][y] != shown.Givens[x][y]
-                || now.Solution[x][y] != shown.Solution[x][y])
-                // The square with its outline; whatever else lies over it is drawn again too.
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            // The square with its outline; whatever else lies over it is drawn again too.
+            if (!sameDigit(shown, now, x, y))
                 changed += cellRect(layout, x, y).adjusted(0, 0, 1, 1);
+            // A deal keeps many of the walls: only those that came or went are shown again.
+            if (now.WallRight[y][x] != shown.WallRight[y][x])
+                changed += rightWallRect(layout, x, y);
+            if (now.WallBelow[x][y] != shown.WallBelow[x][y])
+                changed += lowerWallRect(layout, x, y);
+        }
+    }
     return changed & whole;
+}
+
+QRegion regionToShow(const QRegion& changed, qreal devicePixelRatio)
+{
+    if (changed.rectCount() <= 1)
+        return changed;
+    double pixels = 0;
+    for (const QRect& part : changed)
+        pixels += double(part.width()) * part.height();
+    const QRect bounds = changed.boundingRect();
+    const double squared = devicePixelRatio * devicePixelRatio;
+    const double asItIs = pixels * squared + PixelsPerRectangle * changed.rectCount();
+    const double asOne = double(bounds.width()) * bounds.height() * squared + PixelsPerRectangle;
+    return asOne < asItIs ? QRegion(bounds) : changed;
 }
 
 }  // namespace quimbel

@@ -8,14 +8,20 @@
 
 namespace quimbel {
 
-// The part of a width x height paint area, laid out as layout for board now,
-// in which the picture of now differs from that of board shown: the squares of
-// the cells whose given, entry or solution changed; the grid's extent when a
-// wall or the highlight switch changed, as a deal of the same size does, for
-// the white around it stays; the whole area when the size changed or either
-// board has none to draw (before the first showing). Empty when the pictures
-// are the same.
-QRegion changedArea(const Board& shown, const Board& now, const Layout& layout, int width,
-                    int height);
+// The part of a width x height paint area in which the picture of board now,
+// laid out as layout, differs from that of board shown, laid out as
+// shownLayout for the same area: the squares of the cells whose digit or its
+// look changed and the walls that came or went; the grid's extent when the
+// highlight switch changed; both grids' extents when the size changed, for
+// the white around them stays; the whole area when either board has none to
+// draw (before the first showing). Empty when the pictures are the same.
+QRegion changedArea(const Board& shown, const Layout& shownLayout, const Board& now,
+                    const Layout& layout, int width, int height);
+
+// What of changed to let through to a screen of that device pixel ratio:
+// changed itself, or its bounding rectangle where the display takes that in
+// sooner. Each rectangle of a showing costs the display and the drawing about
+// as much as copying a few thousand device pixels more.
+QRegion regionToShow(const QRegion& changed, qreal devicePixelRatio);
 
 }  // namespace quimbel

@@ -30,17 +30,25 @@ int pixelsForPoints(int points)
     return (points * 96 + 36) / 72;
 }
 
+// A fill of what of rect lies in area: an operation wholly outside it costs
+// the painter more than the test.
+void fillWithin(QPainter& painter, const QRect& area, const QRect& rect, const QColor& colour)
+{
+    if (rect.intersects(area))
+        painter.fillRect(rect, colour);
+}
+
 // The cell outlines: every cell is a square from left to left + C with a grey
 // outline around a white inside, and neighbours share their outline pixels,
 // so the outlines of the whole grid are N + 1 lines each way over white.
-void drawCells(QPainter& painter, const Board& board, const Layout& layout)
+void drawCells(QPainter& painter, const Board& board, const Layout& layout, const QRect& area)
 {
     const int n = board.BoardSize;
     const int c = layout.CellSize;
     const int span = n * c;
     for (int k = 0; k <= n; ++k) {
-        painter.fillRect(QRect(layout.OriginX, layout.OriginY + k * c, span + 1, 1), Grey);
-        painter.fillRect(QRect(layout.OriginX + k * c, layout.OriginY, 1, span + 1), Grey);
+        fillWithin(painter, area, QRect(layout.OriginX, layout.OriginY + k * c, span + 1, 1), Grey);
+        fillWithin(painter, area, QRect(layout.OriginX + k * c, layout.OriginY, 1, span + 1), Grey);
     }
 }
 
@@ -66,7 +74,8 @@ void drawDigitText(QPainter& painter, int v, const QRect& box, const QColor* fil
 // Each digit centred in its cell over its text box: white while the highlight
 // is off, yellow behind a correct player digit while it is on, and otherwise
 // the cell's white left as it is.
-void drawDigits(QPainter& painter, const Board& board, const Layout& layout, qreal ratio)
+void drawDigits(QPainter& painter, const Board& board, const Layout& layout, qreal ratio,
+                const QRect& area)
 {
     const int pixels = pixelsForPoints(layout.DigitSize);
     if (pixels <= 0)
@@ -80,53 +89,38 @@ void drawDigits(QPainter& painter, const Board& board, const Layout& layout, qre
             if (v <= 0)
                 continue;
             const QRect cell = cellRect(layout, x, y);
-            const bool given = v == board.Givens[x][y];
-            const bool yellow = board.ShowCorrect && !given && v == board.Solution[x][y];
-            const QColor* fill = yellow ? &Yellow : board.ShowCorrect ? nullptr : &White;
+            if (!cell.intersects(area))
+                continue;
+            const DigitLook look = digitLookOf(board, x, y);
+            const QColor* fill = look == DigitLook::BlackOnYellow ? &Yellow
+                                 : board.ShowCorrect            ? nullptr
+                                                                : &White;
             const int tw = v <= 9 ? digits.width(v) : 0;
             const int th = digits.height();
             const QRect box(cell.left() + c / 2 - tw / 2, cell.top() + c / 2 - th / 2, tw, th);
             // Inside the cell the picture is still white, so a stamp over white
-            // gives the same pixels as a transparent text box.
-            const DigitLook look = given    ? DigitLook::BlueOnWhite
-                                   : yellow ? DigitLook::BlackOnYellow
-                                            : DigitLook::BlackOnWhite;
-            // Inside the outline, which the cell shares with its neighbours.
+            // gives the same pixels as a transparent text box. It stays inside
+            // the outline, which the cell shares with its neighbours.
             if (!digits.stamp(painter, v, look, box.topLeft(), cell.adjusted(1, 1, 0, 0)))
-                drawDigitText(painter, v, box, fill, given ? Blue : Black, pixels);
+                drawDigitText(painter, v, box, fill, look == DigitLook::BlueOnWhite ? Blue : Black,
+                              pixels);
         }
     }
 }
 
-// A wall from (x, y1) to (x, y2) covers the pixels y1..y2-1 of that edge (its
-// end point belongs to the next wall along), widened by one on every side to
-// 3 px: columns x-1..x+1, rows y1-1..y2. Walls meeting at a corner thus join
-// without a gap or a notch. fillRect gives exactly those pixels, free of
-// QPainter's pen geometry.
-void drawVerticalLine(QPainter& painter, int x, int y1, int y2, const QColor& colour)
-{
-    painter.fillRect(QRect(x - 1, y1 - 1, 3, y2 - y1 + 2), colour);
-}
-
-void drawHorizontalLine(QPainter& painter, int x1, int x2, int y, const QColor& colour)
-{
-    painter.fillRect(QRect(x1 - 1, y - 1, x2 - x1 + 2, 3), colour);
-}
-
-void drawWalls(QPainter& painter, const Board& board, const Layout& layout)
+// The walls are filled as rectangles, which gives exactly their pixels, free
+// of QPainter's pen geometry.
+void drawWalls(QPainter& painter, const Board& board, const Layout& layout, const QRect& area)
 {
     const int n = board.BoardSize;
-    const int c = layout.CellSize;
-    const int ox = layout.OriginX;
-    const int oy = layout.OriginY;
-    for (int r = 1; r <= n; ++r)
-        for (int col = 1; col <= n; ++col)
-            if (board.WallRight[r][col] == 1)
-                drawVerticalLine(painter, ox + col * c, oy + (r - 1) * c, oy + r * c, Black);
-    for (int col = 1; col <= n; ++col)
-        for (int r = 1; r <= n; ++r)
-            if (board.WallBelow[col][r] == 1)
-                drawHorizontalLine(painter, ox + (col - 1) * c, ox + col * c, oy + r * c, Black);
+    for (int x = 1; x <= n; ++x) {
+        for (int y = 1; y <= n; ++y) {
+            if (board.WallRight[y][x] == 1)
+                fillWithin(painter, area, rightWallRect(layout, x, y), Black);
+            if (board.WallBelow[x][y] == 1)
+                fillWithin(painter, area, lowerWallRect(layout, x, y), Black);
+        }
+    }
 }
 
 // The frame outlines the rectangle (OriginX - 1, OriginY - 1) to
@@ -134,16 +128,16 @@ void drawWalls(QPainter& painter, const Board& board, const Layout& layout)
 // centred on that path: it lies one pixel outside the outermost cell outlines
 // and covers them, so the grid's border reads as one line and never eats into
 // a cell.
-void drawFrame(QPainter& painter, const Board& board, const Layout& layout)
+void drawFrame(QPainter& painter, const Board& board, const Layout& layout, const QRect& area)
 {
     const int span = board.BoardSize * layout.CellSize;
     const int left = layout.OriginX - 2;
     const int top = layout.OriginY - 2;
     const int side = span + 5;
-    painter.fillRect(QRect(left, top, side, 3), Navy);
-    painter.fillRect(QRect(left, top + span + 2, side, 3), Navy);
-    painter.fillRect(QRect(left, top, 3, side), Navy);
-    painter.fillRect(QRect(left + span + 2, top, 3, side), Navy);
+    fillWithin(painter, area, QRect(left, top, side, 3), Navy);
+    fillWithin(painter, area, QRect(left, top + span + 2, side, 3), Navy);
+    fillWithin(painter, area, QRect(left, top, 3, side), Navy);
+    fillWithin(painter, area, QRect(left + span + 2, top, 3, side), Navy);
 }
 
 // Whether there is a grid to draw: a board of 1..MaxBoardSize cells a side
@@ -156,17 +150,31 @@ bool drawable(const Board& board, const Layout& layout, int width, int height)
 
 }  // namespace
 
-void drawBoard(QPainter& painter, const Board& board, const Layout& layout, int width, int height)
+DigitLook digitLookOf(const Board& board, int x, int y)
 {
-    painter.fillRect(QRect(0, 0, width, height), White);
+    const int v = board.Entries[x][y];
+    if (v == board.Givens[x][y])
+        return DigitLook::BlueOnWhite;
+    return board.ShowCorrect && v == board.Solution[x][y] ? DigitLook::BlackOnYellow
+                                                          : DigitLook::BlackOnWhite;
+}
+
+void drawBoard(QPainter& painter, const Board& board, const Layout& layout, int width, int height,
+               const QRect& part)
+{
+    const QRect whole(0, 0, width, height);
+    // At a fractional device pixel ratio a pixel just outside the part may be
+    // rounded into its clip: what lies a pixel beyond is drawn too.
+    const QRect area = part.isEmpty() ? whole : part.adjusted(-1, -1, 1, 1) & whole;
+    painter.fillRect(area, White);
     if (!drawable(board, layout, width, height))
         return;
     const bool antialiased = painter.testRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    drawCells(painter, board, layout);
-    drawDigits(painter, board, layout, painter.device()->devicePixelRatio());
-    drawWalls(painter, board, layout);
-    drawFrame(painter, board, layout);
+    drawCells(painter, board, layout, area);
+    drawDigits(painter, board, layout, painter.device()->devicePixelRatio(), area);
+    drawWalls(painter, board, layout, area);
+    drawFrame(painter, board, layout, area);
     painter.setRenderHint(QPainter::Antialiasing, antialiased);
 }
 

@@ -2,6 +2,7 @@
 #include "controls/paint_box.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
 
@@ -34,16 +35,17 @@ void TPaintBox::layOut()
 void TPaintBox::showBoard()
 {
     layOut();
-    // The board is drawn whole every time, but only the part whose picture
-    // changed since the last showing is let through to the screen: a click
-    // copies one cell to the display instead of the whole paint box.
+    // Only the part whose picture changed since the last showing is drawn and
+    // let through to the screen: a click copies one cell to the display
+    // instead of the whole paint box.
     const QRegion changed = shownArea_ == size()
-                                ? changedArea(shown_, board_, layout_, width(), height())
+                                ? changedArea(shown_, shownLayout_, board_, layout_, width(), height())
                                 : QRegion(rect());
     showing_ = true;
-    repaint(changed.isEmpty() ? QRegion(rect()) : changed);
+    repaint(changed.isEmpty() ? QRegion(rect()) : regionToShow(changed, devicePixelRatioF()));
     showing_ = false;
     shown_ = board_;
+    shownLayout_ = layout_;
     shownArea_ = size();
 }
 
@@ -63,7 +65,7 @@ void TPaintBox::setCursorMark(std::optional<Cell> cell)
         update(cursorMarkRect(layout_, *cursorMark_));
 }
 
-void TPaintBox::paintEvent(QPaintEvent*)
+void TPaintBox::paintEvent(QPaintEvent* event)
 {
     // A paint the platform asks for is a drawing of its own and lays the board out afresh.
     if (!showing_)
@@ -71,9 +73,16 @@ void TPaintBox::paintEvent(QPaintEvent*)
     // The painter draws into the window's backing store, itself an off-screen
     // buffer that reaches the screen in one copy once the whole board is in
     // it, at the screen's device pixel ratio; a picture of our own would only
-    // add a second buffer and a second copy.
+    // add a second buffer and a second copy. Under a clip of several
+    // rectangles Qt blends every operation row by row, on worker threads once
+    // it is tall; so the board is drawn into one rectangle of the change at a
+    // time, where it fills and copies straight and skips what lies outside.
     QPainter painter(this);
-    drawBoard(painter, board_, layout_, width(), height());
+    for (const QRect& part : event->region()) {
+        painter.setClipRect(part);
+        drawBoard(painter, board_, layout_, width(), height(), part);
+    }
+    painter.setClipping(false);
     if (cursorMark_)
         drawCursorMark(painter, layout_, *cursorMark_);
     emit painted();

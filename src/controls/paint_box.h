@@ -54,6 +54,7 @@ private:
     std::int32_t laidOutBoardSize_ = 0;
     bool showing_ = false;  // inside showBoard's repaint, which has its layout already
     Board shown_;           // the board as the last showing put it on screen
+    Layout shownLayout_;    // laid out as then
     QSize shownArea_;       // and the box's size then; none before the first
     std::optional<Cell> cursorMark_;
 };

@@ -1,5 +1,5 @@
-// Which part of the paint area a change of the board touches: its cells, the grid, or all of
-// it; and that letting only that part through gives the picture of a whole drawing.
+// Which part of the paint area a change of the board touches: its cells and walls, the grid,
+// or the grids of two sizes; and that letting only that part through gives the whole picture.
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
@@ -116,10 +116,14 @@ enum class Change {
     Entry,
     TwoEntries,
     Given,
-    Solution,
+    GivenMark,
+    HiddenSolution,
+    HighlightedSolution,
     Highlight,
     Wall,
+    WallGone,
     Deal,
+    Redeal,
     Size,
     FirstShowing,
     NoBoard,
@@ -134,6 +138,8 @@ class PictureChangeTest : public QObject {
 private slots:
     void changedArea_data();
     void changedArea();
+    void regionToShow_data();
+    void regionToShow();
     void nothingDrawnOutsideTheGrid_data();
     void nothingDrawnOutsideTheGrid();
     void showingTheChangeGivesTheWholePicture_data();
@@ -151,13 +157,26 @@ void PictureChangeTest::changedArea_data()
     QTest::newRow("one entry") << Change::Entry << QRegion(cell32);
     QTest::newRow("two entries") << Change::TwoEntries << (QRegion(cell32) + QRect(495, 496, 94, 94));
     QTest::newRow("a given") << Change::Given << QRegion(cell32);
-    QTest::newRow("a solution digit") << Change::Solution << QRegion(cell32);
+    const QRect cell11(30, 31, 94, 94);
+    QTest::newRow("a given's digit left as an entry") << Change::GivenMark << QRegion(cell11);
+    QTest::newRow("the solution under an empty cell") << Change::HiddenSolution << QRegion();
+    QTest::newRow("the solution under a highlighted entry")
+        << Change::HighlightedSolution << QRegion(cell32);
     // The grid's square with its frame: two pixels outside the outlines at 30 and 30 + 6 * 93.
     const QRegion grid(28, 29, 563, 563);
     QTest::newRow("the highlight switch") << Change::Highlight << grid;
-    QTest::newRow("a wall") << Change::Wall << grid;
-    QTest::newRow("a deal of the same size") << Change::Deal << grid;
-    QTest::newRow("the size") << Change::Size << whole;
+    // The wall below (4, 5) over the outline at 31 + 5 * 93, one pixel past its ends.
+    QTest::newRow("a wall") << Change::Wall << QRegion(308, 495, 95, 3);
+    // The wall right of (3, 2), at 30 + 3 * 93.
+    const QRect wall32(308, 123, 3, 95);
+    QTest::newRow("a wall gone") << Change::WallGone << QRegion(wall32);
+    // The given moved from (1, 1) to (5, 5), the wall from right of (3, 2) to right of (1, 4),
+    // every solution digit another: only what a player sees changed goes to the screen.
+    QTest::newRow("a deal of the same size")
+        << Change::Deal
+        << (QRegion(cell11) + QRect(402, 403, 94, 94) + wall32 + QRect(122, 309, 3, 95));
+    // 7 x 7 has cells of 79 pixels and lies inside the 6 x 6 grid's square.
+    QTest::newRow("the size") << Change::Size << grid;
     QTest::newRow("the first showing") << Change::FirstShowing << whole;
     QTest::newRow("no board to draw") << Change::NoBoard << whole;
     QTest::newRow("a cell beyond the board") << Change::Unseen << QRegion();
@@ -173,18 +192,61 @@ void PictureChangeTest::changedArea()
     case Change::None: break;
     case Change::Entry: now.Entries[3][2] = 2; break;
     case Change::TwoEntries: now.Entries[3][2] = 2; now.Entries[6][6] = 1; break;
-    case Change::Given: now.Givens[3][2] = 4; break;
-    case Change::Solution: now.Solution[3][2] = 9; break;
+    case Change::Given: now.Givens[3][2] = now.Entries[3][2] = 4; break;
+    case Change::GivenMark: now.Givens[1][1] = 0; break;
+    case Change::HiddenSolution: now.Solution[3][2] = 9; break;
+    case Change::HighlightedSolution:
+        shown.ShowCorrect = now.ShowCorrect = true;
+        shown.Entries[3][2] = now.Entries[3][2] = shown.Solution[3][2];
+        now.Solution[3][2] = 9;
+        break;
     case Change::Highlight: now.ShowCorrect = true; break;
     case Change::Wall: now.WallBelow[4][5] = 1; break;
-    case Change::Deal: now = dealt(6, 5); break;
+    case Change::WallGone: now.WallRight[2][3] = 0; break;
+    case Change::Deal:
+        for (int x = 1; x <= 6; ++x)
+            for (int y = 1; y <= 6; ++y)
+                now.Solution[x][y] = shown.Solution[x][y] % 6 + 1;
+        now.Givens[1][1] = now.Entries[1][1] = 0;
+        now.Givens[5][5] = now.Entries[5][5] = now.Solution[5][5];
+        now.WallRight[2][3] = 0;
+        now.WallRight[4][1] = 1;
+        break;
     case Change::Size: now.BoardSize = 7; break;
     case Change::FirstShowing: shown = Board(); break;
     case Change::NoBoard: shown.BoardSize = now.BoardSize = 0; break;
     case Change::Unseen: now.Entries[7][7] = 3; break;
+    case Change::Redeal: QFAIL("no such case");
     }
+    const quimbel::Layout shownLayout = quimbel::computeLayout(Width, Height, shown.BoardSize);
     const quimbel::Layout layout = quimbel::computeLayout(Width, Height, now.BoardSize);
-    QCOMPARE(quimbel::changedArea(shown, now, layout, Width, Height), area);
+    QCOMPARE(quimbel::changedArea(shown, shownLayout, now, layout, Width, Height), area);
+}
+
+void PictureChangeTest::regionToShow_data()
+{
+    QTest::addColumn<QRegion>("changed");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("bounded");
+    const QRegion twoCells = QRegion(30, 31, 94, 94) + QRect(495, 496, 94, 94);
+    // Forty upright strips 3 pixels wide, 10 apart: 36,000 pixels in a box of 120,000.
+    QRegion comb;
+    for (int k = 0; k < 40; ++k)
+        comb += QRect(10 * k, 0, 3, 300);
+    QTest::newRow("nothing") << QRegion() << 1.0 << false;
+    QTest::newRow("one rectangle") << QRegion(28, 29, 563, 563) << 2.0 << false;
+    QTest::newRow("two cells far apart") << twoCells << 1.0 << false;
+    QTest::newRow("many strips close together") << comb << 1.0 << true;
+    // Each pixel costs four times as much on a screen of twice the density.
+    QTest::newRow("the same at ratio 2") << comb << 2.0 << false;
+}
+
+void PictureChangeTest::regionToShow()
+{
+    QFETCH(QRegion, changed);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, bounded);
+    QCOMPARE(quimbel::regionToShow(changed, ratio), bounded ? QRegion(changed.boundingRect()) : changed);
 }
 
 void PictureChangeTest::nothingDrawnOutsideTheGrid_data()
@@ -244,8 +306,11 @@ void PictureChangeTest::showingTheChangeGivesTheWholePicture_data()
     QTest::addColumn<Change>("change");
     QTest::addColumn<qreal>("ratio");
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
-        for (int n = 5; n <= 8; ++n)
+        for (int n = 5; n <= 8; ++n) {
             QTest::addRow("deal %d x %d at %.2f", n, n, ratio) << n << Change::Deal << ratio;
+            QTest::addRow("deal keeping walls %d x %d at %.2f", n, n, ratio) << n << Change::Redeal << ratio;
+            QTest::addRow("size %d to %d at %.2f", n, 13 - n, ratio) << n << Change::Size << ratio;
+        }
         QTest::addRow("highlight at %.2f", ratio) << 6 << Change::Highlight << ratio;
         QTest::addRow("entry at %.2f", ratio) << 6 << Change::Entry << ratio;
     }
@@ -257,24 +322,31 @@ void PictureChangeTest::showingTheChangeGivesTheWholePicture()
     QFETCH(Change, change);
     QFETCH(qreal, ratio);
     // A board whose outer walls and highlight the next one drops.
-    const Board shown = fullest(n);
+    Board shown = fullest(n);
     Board now = dealt(n, 2);
     switch (change) {
     case Change::Deal: break;
+    // Between two such deals some walls, digits and looks stay and some change.
+    case Change::Redeal: shown = dealt(n, 5); break;
+    case Change::Size: now = dealt(13 - n, 2); break;
     case Change::Highlight: now = shown; now.ShowCorrect = false; break;
     case Change::Entry: now = shown; now.Entries[3][2] = 1; break;
     default: QFAIL("no such case");
     }
-    const quimbel::Layout layout = quimbel::computeLayout(Width, Height, n);
-    const QRegion area = quimbel::changedArea(shown, now, layout, Width, Height);
+    const quimbel::Layout shownLayout = quimbel::computeLayout(Width, Height, shown.BoardSize);
+    const quimbel::Layout layout = quimbel::computeLayout(Width, Height, now.BoardSize);
+    const QRegion area = quimbel::changedArea(shown, shownLayout, now, layout, Width, Height);
     QVERIFY(!area.isEmpty());
     QVERIFY(area != QRegion(0, 0, Width, Height));
-    // The screen holds the last showing; the new drawing reaches it only through area.
+    // The screen holds the last showing; the new drawing reaches it only
+    // through area, drawn a rectangle at a time as the paint box draws it.
     QImage screen = quimbel::renderBoard(shown, Width, Height, ratio);
     {
         QPainter painter(&screen);
-        painter.setClipRegion(area);
-        quimbel::drawBoard(painter, now, layout, Width, Height);
+        for (const QRect& part : area) {
+            painter.setClipRect(part);
+            quimbel::drawBoard(painter, now, layout, Width, Height, part);
+        }
     }
     const QImage whole = quimbel::renderBoard(now, Width, Height, ratio);
     const std::optional<QPoint> difference = firstDifference(screen, whole);
