@@ -187,6 +187,19 @@ void OutsideDisplay::originOf(xcb_window_t window, int& x, int& y)
     y = reply ? reply->dst_y : 0;
 }
 
+void OutsideDisplay::focus(xcb_window_t window)
+{
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    flush();
+}
+
+void OutsideDisplay::place(xcb_window_t window, int x, int y)
+{
+    const std::uint32_t at[] = {std::uint32_t(x), std::uint32_t(y)};
+    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, at);
+    flush();
+}
+
 void OutsideDisplay::move(int x, int y)
 {
     xcb_test_fake_input(connection_, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root_, std::int16_t(x),

@@ -50,6 +50,10 @@ public:
 
     // Where window's top-left lies on the screen, in device pixels.
     void originOf(xcb_window_t window, int& x, int& y);
+    // Gives window the keyboard, as a window manager would on a click.
+    void focus(xcb_window_t window);
+    // Moves window's top-left to (x, y) in device pixels (with no window manager to object).
+    void place(xcb_window_t window, int x, int y);
 
     // Input as a device gives it, at screen position (x, y) in device pixels.
     void move(int x, int y);
