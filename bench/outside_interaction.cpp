@@ -117,10 +117,19 @@ public:
         display_.settle(20, nowMs() + 1000);
     }
 
+    // The keyboard to w's window, as a window manager gives it on a click. A
+    // window that loses the keyboard while a button of it is held (as when the
+    // floor, which had it, ends) lets the button go without a click.
+    void activate(const Shown& w)
+    {
+        display_.focus(w.window);
+        display_.settle(20, nowMs() + 1000);
+    }
+
     // The keyboard to the game's window, and a click into its size selector.
     void focusSelector(const Shown& game)
     {
-        display_.focus(game.window);
+        activate(game);
         pointAt(game, 104 + 14, 32 + 11);
         untimed(&Bench::press);
         untimed(&Bench::release);
@@ -264,6 +273,7 @@ int main(int argc, char** argv)
             for (int round = 0; round < rounds; ++round) {
                 for (std::size_t k = 0; k < count; ++k) {
                     const std::size_t who = turns(round, k, count);
+                    bench.activate(games[who]);
                     bench.pointAt(games[who], 40 + 56, 68 + 12);
                     bench.untimed(&Bench::press);
                     try {

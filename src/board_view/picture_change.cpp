@@ -8,8 +8,8 @@ namespace quimbel {
 namespace {
 
 // Measured under X11 at scale 1 and 2: a rectangle of a showing takes about
-// as long as 3,000 to 5,000 device pixels of it.
-constexpr double PixelsPerRectangle = 4000;
+// as long to draw, send and take in as 10,000 device pixels more of it.
+constexpr double PixelsPerRectangle = 10000;
 
 // Whether the drawing puts the same into cell (x, y) for both boards: nothing, or one digit in one look.
 bool sameDigit(const Board& shown, const Board& now, int x, int y)

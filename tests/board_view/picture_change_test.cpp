@@ -229,10 +229,10 @@ void PictureChangeTest::regionToShow_data()
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<bool>("bounded");
     const QRegion twoCells = QRegion(30, 31, 94, 94) + QRect(495, 496, 94, 94);
-    // Forty upright strips 3 pixels wide, 10 apart: 36,000 pixels in a box of 120,000.
+    // Forty upright strips 3 pixels wide, 20 apart: 36,000 pixels in a box of 234,900.
     QRegion comb;
     for (int k = 0; k < 40; ++k)
-        comb += QRect(10 * k, 0, 3, 300);
+        comb += QRect(20 * k, 0, 3, 300);
     QTest::newRow("nothing") << QRegion() << 1.0 << false;
     QTest::newRow("one rectangle") << QRegion(28, 29, 563, 563) << 2.0 << false;
     QTest::newRow("two cells far apart") << twoCells << 1.0 << false;
