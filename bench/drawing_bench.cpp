@@ -6,9 +6,13 @@
 
 #include <chrono>
 
+#include "board_view/picture_change.h"
 #include "board_view/renderer.h"
 #include "controls/paint_box.h"
 #include "naive_scene.h"
+#include "puzzle_logic/random.h"
+#include "puzzles/catalogue.h"
+#include "puzzles/deal.h"
 #include "sample_board.h"
 #include "shown_window.h"
 
@@ -118,5 +122,21 @@ void windowRepaint(benchmark::State& state)
         state.SkipWithError("repaint() did not paint every time");
 }
 BENCHMARK(windowRepaint)->Arg(5)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
+
+// Where the picture of one deal differs from the last one's, as the paint box
+// asks before it draws: the cells and walls that changed.
+void changedAreaOfDeal(benchmark::State& state)
+{
+    const int n = int(state.range(0));
+    quimbel::RandomSource random(19);
+    quimbel::Board last, next;
+    quimbel::dealPuzzle(last, quimbel::builtInCatalogue(), n, random);
+    next = last;
+    quimbel::dealPuzzle(next, quimbel::builtInCatalogue(), n, random);
+    const quimbel::Layout layout = quimbel::computeLayout(BoxWidth, BoxHeight, n);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(quimbel::changedArea(last, layout, next, layout, BoxWidth, BoxHeight));
+}
+BENCHMARK(changedAreaOfDeal)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Where the pictures of two boards differ: the cells and walls that changed, the grids, or the whole paint area.
 #include "board_view/picture_change.h"
 
+#include <vector>
+
 #include "board_view/renderer.h"
 
 namespace quimbel {
@@ -16,6 +18,16 @@ bool sameDigit(const Board& shown, const Board& now, int x, int y)
 {
     const int v = now.Entries[x][y];
     return v == shown.Entries[x][y] && (v <= 0 || digitLookOf(now, x, y) == digitLookOf(shown, x, y));
+}
+
+// The union of parts from..to, joined in halves: a region grown one
+// rectangle at a time is rebuilt at every step.
+QRegion unionOf(const std::vector<QRect>& parts, std::size_t from, std::size_t to)
+{
+    if (to - from <= 1)
+        return to == from ? QRegion() : QRegion(parts[from]);
+    const std::size_t middle = from + (to - from) / 2;
+    return unionOf(parts, from, middle) | unionOf(parts, middle, to);
 }
 
 }  // namespace
@@ -38,20 +50,20 @@ QRegion changedArea(const Board& shown, const Layout& shownLayout, const Board& 
     // The switch recolours digits all over the grid; it is rare enough not to pick them out.
     if (now.ShowCorrect != shown.ShowCorrect)
         return QRegion(grid) & whole;
-    QRegion changed;
+    std::vector<QRect> parts;
     for (int x = 1; x <= n; ++x) {
         for (int y = 1; y <= n; ++y) {
             // The square with its outline; whatever else lies over it is drawn again too.
             if (!sameDigit(shown, now, x, y))
-                changed += cellRect(layout, x, y).adjusted(0, 0, 1, 1);
+                parts.push_back(cellRect(layout, x, y).adjusted(0, 0, 1, 1));
             // A deal keeps many of the walls: only those that came or went are shown again.
             if (now.WallRight[y][x] != shown.WallRight[y][x])
-                changed += rightWallRect(layout, x, y);
+                parts.push_back(rightWallRect(layout, x, y));
             if (now.WallBelow[x][y] != shown.WallBelow[x][y])
-                changed += lowerWallRect(layout, x, y);
+                parts.push_back(lowerWallRect(layout, x, y));
         }
     }
-    return changed & whole;
+    return unionOf(parts, 0, parts.size()) & whole;
 }
 
 QRegion regionToShow(const QRegion& changed, qreal devicePixelRatio)
