@@ -10,14 +10,16 @@ namespace quimbel {
 namespace {
 
 // Measured under X11 at scale 1 and 2: a rectangle of a showing takes about
-// as long to draw, send and take in as 10,000 device pixels more of it.
-constexpr double PixelsPerRectangle = 10000;
+// as long to draw, send and take in as 12,000 device pixels more of it.
+constexpr double PixelsPerRectangle = 12000;
 
-// Whether the drawing puts the same into cell (x, y) for both boards: nothing, or one digit in one look.
+// Whether the drawing puts the same into cell (x, y) for both boards:
+// nothing, or one digit in one look.
 bool sameDigit(const Board& shown, const Board& now, int x, int y)
 {
     const int v = now.Entries[x][y];
-    return v == shown.Entries[x][y] && (v <= 0 || digitLookOf(now, x, y) == digitLookOf(shown, x, y));
+    return v == shown.Entries[x][y]
+           && (v <= 0 || digitLookOf(now, x, y) == digitLookOf(shown, x, y));
 }
 
 // The union of parts from..to, joined in halves: a region grown one

@@ -21,7 +21,7 @@ QRegion changedArea(const Board& shown, const Layout& shownLayout, const Board& 
 // What of changed to let through to a screen of that device pixel ratio:
 // changed itself, or its bounding rectangle where the display takes that in
 // sooner. Each rectangle of a showing costs the drawing and the display about
-// as much as ten thousand device pixels more.
+// as much as twelve thousand device pixels more.
 QRegion regionToShow(const QRegion& changed, qreal devicePixelRatio);
 
 }  // namespace quimbel

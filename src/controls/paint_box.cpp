@@ -38,9 +38,9 @@ void TPaintBox::showBoard()
     // Only the part whose picture changed since the last showing is drawn and
     // let through to the screen: a click copies one cell to the display
     // instead of the whole paint box.
-    const QRegion changed = shownArea_ == size()
-                                ? changedArea(shown_, shownLayout_, board_, layout_, width(), height())
-                                : QRegion(rect());
+    const QRegion changed =
+        shownArea_ == size() ? changedArea(shown_, shownLayout_, board_, layout_, width(), height())
+                             : QRegion(rect());
     showing_ = true;
     repaint(changed.isEmpty() ? QRegion(rect()) : regionToShow(changed, devicePixelRatioF()));
     showing_ = false;

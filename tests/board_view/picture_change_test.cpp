@@ -246,7 +246,8 @@ void PictureChangeTest::regionToShow()
     QFETCH(QRegion, changed);
     QFETCH(qreal, ratio);
     QFETCH(bool, bounded);
-    QCOMPARE(quimbel::regionToShow(changed, ratio), bounded ? QRegion(changed.boundingRect()) : changed);
+    QCOMPARE(quimbel::regionToShow(changed, ratio),
+             bounded ? QRegion(changed.boundingRect()) : changed);
 }
 
 void PictureChangeTest::nothingDrawnOutsideTheGrid_data()
@@ -308,7 +309,8 @@ void PictureChangeTest::showingTheChangeGivesTheWholePicture_data()
     for (const qreal ratio : {1.0, 1.25, 1.5, 2.0}) {
         for (int n = 5; n <= 8; ++n) {
             QTest::addRow("deal %d x %d at %.2f", n, n, ratio) << n << Change::Deal << ratio;
-            QTest::addRow("deal keeping walls %d x %d at %.2f", n, n, ratio) << n << Change::Redeal << ratio;
+            QTest::addRow("deal keeping walls %d x %d at %.2f", n, n, ratio)
+                << n << Change::Redeal << ratio;
             QTest::addRow("size %d to %d at %.2f", n, 13 - n, ratio) << n << Change::Size << ratio;
         }
         QTest::addRow("highlight at %.2f", ratio) << 6 << Change::Highlight << ratio;
