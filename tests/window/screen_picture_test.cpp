@@ -89,6 +89,8 @@ void ScreenPictureTest::wholePictureAfterEachAction_data()
     QTest::newRow("a click outside the grid") << QList<A>{A::Click, A::ClickOutside};
     QTest::newRow("played, then a new game") << QList<A>{A::Hint, A::Click, A::NewGame, A::Click};
     QTest::newRow("played, then 8 x 8") << QList<A>{A::Hint, A::Highlight, A::Size8, A::Hint};
+    QTest::newRow("new games in a row")
+        << QList<A>{A::NewGame, A::NewGame, A::Click, A::NewGame, A::Size8, A::NewGame, A::NewGame};
 }
 
 void ScreenPictureTest::wholePictureAfterEachAction()
