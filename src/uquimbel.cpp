@@ -32,6 +32,7 @@
 #include "game/play.h"
 #include "puzzles/deal.h"
 #include "x11_frame.h"
+#include "x11_idle_round_trip.h"
 #include "window_icons.h"
 
 namespace quimbel {
@@ -122,6 +123,7 @@ Tfquimbel::Tfquimbel(QWidget* parent)
     createControls();
     QApplication::setFont(applicationFont);
     createShortcuts();
+    takeRoundTripWhenIdle(*this);
     FormCreate();
 }
 
