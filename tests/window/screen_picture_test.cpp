@@ -16,23 +16,12 @@ namespace {
 
 enum class Action { Click, RightClick, ClickOutside, Hint, Highlight, NewGame, Size8 };
 
-// The first cell without a given, column by column.
-QPoint openCell(const Tfquimbel& window)
-{
-    const Board& board = window.board();
-    for (int x = 1; x <= board.BoardSize; ++x)
-        for (int y = 1; y <= board.BoardSize; ++y)
-            if (board.Givens[x][y] == 0)
-                return cellCentre(window, x, y);
-    return {};
-}
-
 void perform(Tfquimbel& window, Action action)
 {
     TPaintBox* box = paintBox(window);
     switch (action) {
-    case Action::Click: QTest::mouseClick(box, Qt::LeftButton, {}, openCell(window)); break;
-    case Action::RightClick: QTest::mouseClick(box, Qt::RightButton, {}, openCell(window)); break;
+    case Action::Click: QTest::mouseClick(box, Qt::LeftButton, {}, openCellCentre(window)); break;
+    case Action::RightClick: QTest::mouseClick(box, Qt::RightButton, {}, openCellCentre(window)); break;
     case Action::ClickOutside: QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(3, 3)); break;
     case Action::Hint: QTest::mouseClick(child<QPushButton>(window, "D1"), Qt::LeftButton); break;
     case Action::Highlight: QTest::mouseClick(child<QCheckBox>(window, "CB1"), Qt::LeftButton); break;

@@ -129,6 +129,13 @@ inline BoardCursor firstCell(const Board& board, bool given)
     return {0, 0};
 }
 
+// The centre of the first open cell, row by row: where a click enters a digit.
+inline QPoint openCellCentre(const Tfquimbel& window)
+{
+    const BoardCursor open = firstCell(window.board(), false);
+    return cellCentre(window, open.x, open.y);
+}
+
 // The picture the paint box shows now.
 inline QImage shownPicture(const Tfquimbel& window)
 {

@@ -29,17 +29,6 @@ namespace {
 enum class Step { None, ClickCell, PressNewGame, ReleaseNewGame, PressHint, ReleaseHint,
                   PressHighlight, ReleaseHighlight, FocusSelector, KeyUp, TypeFive };
 
-// The first cell without a given, column by column.
-QPoint openCell(const Tfquimbel& window)
-{
-    const Board& board = window.board();
-    for (int x = 1; x <= board.BoardSize; ++x)
-        for (int y = 1; y <= board.BoardSize; ++y)
-            if (board.Givens[x][y] == 0)
-                return cellCentre(window, x, y);
-    return {};
-}
-
 void perform(Tfquimbel& window, Step step)
 {
     auto* newGame = child<QPushButton>(window, "Button1");
@@ -48,7 +37,7 @@ void perform(Tfquimbel& window, Step step)
     auto* selector = child<TSpinEdit>(window, "SpinEdit1");
     switch (step) {
     case Step::None: break;
-    case Step::ClickCell: QTest::mouseClick(paintBox(window), Qt::LeftButton, {}, openCell(window)); break;
+    case Step::ClickCell: QTest::mouseClick(paintBox(window), Qt::LeftButton, {}, openCellCentre(window)); break;
     case Step::PressNewGame: QTest::mousePress(newGame, Qt::LeftButton); break;
     case Step::ReleaseNewGame: QTest::mouseRelease(newGame, Qt::LeftButton); break;
     case Step::PressHint: QTest::mousePress(hint, Qt::LeftButton); break;
