@@ -15,9 +15,10 @@ namespace {
 
 // Gathers what the window drew since it was last idle, and when the event
 // loop is about to wait, opens and closes a paint of just that on the backing
-// store. Qt's X11 backing store makes its round trip on opening the paint and
-// then counts the server done with everything shown; nothing is drawn, so the
-// pixels and what the server has stay as they are.
+// store. Opening a paint over pixels handed over since the last round trip is
+// what makes Qt's X11 backing store take one, after which it counts the server
+// done with everything shown; nothing is drawn, so the pixels and what the
+// server has stay as they are.
 class IdleRoundTrip : public QObject {
 public:
     explicit IdleRoundTrip(QWidget& window) : QObject(&window), window_(window) {}
