@@ -1,4 +1,4 @@
-// On an X server: an input after an idle moment draws and shows without waiting for the server, and the screen shows the board.
+// On an X server: an input after an idle moment draws and shows without waiting for the server, and the server shows the board.
 #include <QtTest>
 
 #include <QCheckBox>
@@ -25,8 +25,8 @@ using namespace quimbel::window_test;
 
 namespace {
 
-// An input in two steps: what comes before the idle moment, and the input itself.
-enum class Step { None, ClickCell, PressNewGame, ReleaseNewGame, PressHint, ReleaseHint,
+// The steps of the inputs: an input and what comes before its idle moment.
+enum class Step { ClickCell, PressNewGame, ReleaseNewGame, PressHint, ReleaseHint,
                   PressHighlight, ReleaseHighlight, FocusSelector, KeyUp, TypeFive };
 
 void perform(Tfquimbel& window, Step step)
@@ -36,7 +36,6 @@ void perform(Tfquimbel& window, Step step)
     auto* highlight = child<QCheckBox>(window, "CB1");
     auto* selector = child<TSpinEdit>(window, "SpinEdit1");
     switch (step) {
-    case Step::None: break;
     case Step::ClickCell: QTest::mouseClick(paintBox(window), Qt::LeftButton, {}, openCellCentre(window)); break;
     case Step::PressNewGame: QTest::mousePress(newGame, Qt::LeftButton); break;
     case Step::ReleaseNewGame: QTest::mouseRelease(newGame, Qt::LeftButton); break;
