@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QBackingStore>
 
-#include "board_view/renderer.h"
 #include "controls/spin_edit.h"
 #include "window_support.h"
 
@@ -45,15 +44,6 @@ QImage onScreen(const Tfquimbel& window)
     QImage store = *static_cast<QImage*>(device);
     store.setDevicePixelRatio(1);
     return store.copy(area).convertToFormat(QImage::Format_RGB32);
-}
-
-QImage wholePicture(const Tfquimbel& window)
-{
-    Board board = window.board();
-    TPaintBox* box = paintBox(window);
-    QImage picture = renderBoard(board, box->width(), box->height(), box->devicePixelRatio());
-    picture.setDevicePixelRatio(1);
-    return picture;
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <memory>
 
 #include "board_view/geometry.h"
+#include "board_view/renderer.h"
 #include "controls/board_keys.h"
 #include "controls/paint_box.h"
 #include "uquimbel.h"
@@ -140,6 +141,16 @@ inline QPoint openCellCentre(const Tfquimbel& window)
 inline QImage shownPicture(const Tfquimbel& window)
 {
     return paintBox(window)->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// What the paint box must show of its board, in device pixels: the board
+// drawn whole at the box's device pixel ratio.
+inline QImage wholePicture(const Tfquimbel& window)
+{
+    TPaintBox* box = paintBox(window);
+    QImage picture = renderBoard(window.board(), box->width(), box->height(), box->devicePixelRatio());
+    picture.setDevicePixelRatio(1);
+    return picture;
 }
 
 // Runs what the window has queued, and what that queues in turn, without

@@ -16,7 +16,6 @@
 #include <mutex>
 #include <thread>
 
-#include "board_view/renderer.h"
 #include "controls/spin_edit.h"
 #include "window_support.h"
 
@@ -145,14 +144,6 @@ QImage onTheServer(const Tfquimbel& window)
     return shown.convertToFormat(QImage::Format_RGB888);
 }
 
-QImage wholePicture(const Tfquimbel& window)
-{
-    TPaintBox* box = paintBox(window);
-    QImage picture = renderBoard(window.board(), box->width(), box->height(), box->devicePixelRatio());
-    picture.setDevicePixelRatio(1);
-    return picture.convertToFormat(QImage::Format_RGB888);
-}
-
 }  // namespace
 
 class X11RoundTripTest : public QObject {
@@ -209,7 +200,7 @@ void X11RoundTripTest::serverShowsTheBoard()
 {
     auto window = openWindow();
     QTRY_VERIFY(!onTheServer(*window).isNull());
-    QTRY_COMPARE(onTheServer(*window), wholePicture(*window));
+    QTRY_COMPARE(onTheServer(*window), wholePicture(*window).convertToFormat(QImage::Format_RGB888));
     const QList<QList<Step>> inputs = {
         {Step::ClickCell},
         {Step::ClickCell},
@@ -226,7 +217,7 @@ void X11RoundTripTest::serverShowsTheBoard()
             perform(*window, step);
             idle(50);
         }
-        QVERIFY2(onTheServer(*window) == wholePicture(*window),
+        QVERIFY2(onTheServer(*window) == wholePicture(*window).convertToFormat(QImage::Format_RGB888),
                  qPrintable(QStringLiteral("after input %1").arg(i + 1)));
     }
 }
