@@ -1,7 +1,7 @@
 // Program entry: the application object, its title and the one window.
 #include <QApplication>
 
-#include "app_start.h"
+#include "platform/app_start.h"
 #include "uquimbel.h"
 
 int main(int argc, char* argv[])

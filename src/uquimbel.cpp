@@ -27,12 +27,12 @@
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
-#include "fixed_window.h"
+#include "platform/fixed_window.h"
 #include "game/enter_digit.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
-#include "x11_frame.h"
-#include "x11_idle_round_trip.h"
+#include "platform/x11_frame.h"
+#include "platform/x11_idle_round_trip.h"
 #include "window_icons.h"
 
 namespace quimbel {

@@ -18,7 +18,7 @@
 #include <optional>
 
 #include "../window/window_support.h"
-#include "app_start.h"
+#include "platform/app_start.h"
 #include "board_view/palette.h"
 
 using namespace quimbel;

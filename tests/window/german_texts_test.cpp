@@ -11,7 +11,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
-#include "qt_german.h"
+#include "platform/qt_german.h"
 #include "uquimbel.h"
 #include "window_support.h"
 

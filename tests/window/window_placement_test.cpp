@@ -1,7 +1,7 @@
 // Where the window and the congratulation box go on screens of every size.
 #include <QTest>
 
-#include "window_placement.h"
+#include "platform/window_placement.h"
 
 class WindowPlacementTest : public QObject {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // Where a window of fixed size goes on a screen: at the place it asks for, but all of it inside.
-#include "window_placement.h"
+#include "platform/window_placement.h"
 
 #include <algorithm>
 

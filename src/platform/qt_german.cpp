@@ -1,5 +1,5 @@
 // Qt's own texts (context menus, standard buttons) in German, like the rest of the window.
-#include "qt_german.h"
+#include "platform/qt_german.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,5 +1,5 @@
 // What a window of fixed size does on a desktop: its place on the screen, its size kept, its boxes centred by its frame.
-#include "fixed_window.h"
+#include "platform/fixed_window.h"
 
 #include <QEvent>
 #include <QObject>
@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "window_placement.h"
+#include "platform/window_placement.h"
 
 namespace quimbel {
 

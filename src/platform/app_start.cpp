@@ -1,9 +1,9 @@
 // The program's start: what is set once the application object exists.
-#include "app_start.h"
+#include "platform/app_start.h"
 
 #include <QApplication>
 
-#include "qt_german.h"
+#include "platform/qt_german.h"
 
 namespace quimbel {
 
