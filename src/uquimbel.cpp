@@ -1,4 +1,4 @@
-// The main window: layout of the controls and the wiring of every event.
+// The main window: layout of the controls and the wiring of every event to the controller.
 #include "uquimbel.h"
 
 #include <QAction>
@@ -15,22 +15,21 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTimer>
 
-#include <chrono>
-
+#include "accessibility/accessible_factory.h"
+#include "accessibility/board_announcer.h"
 #include "board_view/palette.h"
-#include "board_view/verdana.h"
-#include "controls/accessible_factory.h"
+#include "controller/game_controller.h"
 #include "controls/board_keys.h"
 #include "controls/catalogue_lines.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
+#include "controls/window_look.h"
 #include "platform/fixed_window.h"
-#include "game/enter_digit.h"
-#include "game/play.h"
-#include "puzzles/deal.h"
+#include "puzzles/catalogue.h"
 #include "platform/x11_frame.h"
 #include "platform/x11_idle_round_trip.h"
 #include "window_icons.h"
@@ -114,6 +113,7 @@ Tfquimbel::Tfquimbel(QWidget* parent)
     setFixedSize(ClientWidth, ClientHeight);
     keepFixedSize(*this);
     placeOnScreen(*this, QPoint(419, 98));
+    FormCreate();
     // Qt's line edit lays its text out once in the application's font before
     // it takes its own, which would load a font the window never shows. With
     // the window's font as the application's while the controls are made, it
@@ -124,12 +124,18 @@ Tfquimbel::Tfquimbel(QWidget* parent)
     QApplication::setFont(applicationFont);
     createShortcuts();
     takeRoundTripWhenIdle(*this);
-    FormCreate();
 }
 
-Tfquimbel::~Tfquimbel()
+Tfquimbel::~Tfquimbel() = default;
+
+const Board& Tfquimbel::board() const
 {
-    FormDestroy();
+    return controller_->board();
+}
+
+void Tfquimbel::seedRandom(RandomSource::result_type seed)
+{
+    controller_->seed(seed);
 }
 
 void Tfquimbel::createControls()
@@ -151,19 +157,23 @@ void Tfquimbel::createPanels()
     Panel2->setGeometry(0, 0, ClientWidth, ClientHeight);
     Panel1 = plainPanel(Panel2, QStringLiteral("Panel1"), palette::White);
     Panel1->setGeometry(0, 0, ClientWidth, ClientHeight);
-    Panel3 = plainPanel(Panel1, QStringLiteral("Panel3"), palette::PanelGrey);
+    Panel3 = plainPanel(Panel1, QStringLiteral("Panel3"), PanelGrey);
     Panel3->setGeometry(0, 0, PanelWidth, ClientHeight);
 }
 
-// The board's paint area: all of Panel1 right of the side panel.
+// The board's paint area: all of Panel1 right of the side panel. After each
+// change the keys move the cursor first, then the box draws, then assistive
+// tools hear of it, and last a solved board is congratulated.
 void Tfquimbel::createPaintBox()
 {
-    PBox1 = place(new TPaintBox(board_, Panel1), QStringLiteral("PBox1"), PanelWidth, 0,
-                  ClientWidth - PanelWidth, ClientHeight);
+    PBox1 = place(new TPaintBox(controller_->board(), Panel1), QStringLiteral("PBox1"), PanelWidth,
+                  0, ClientWidth - PanelWidth, ClientHeight);
     connect(PBox1, &TPaintBox::mouseDown, this, &Tfquimbel::PBox1MouseDown);
-    PBox1Keys = new BoardKeys(*PBox1, board_);
-    connect(PBox1Keys, &BoardKeys::cellPressed, this, &Tfquimbel::PBox1CellPressed);
-    connect(PBox1Keys, &BoardKeys::digitEntered, this, &Tfquimbel::PBox1DigitEntered);
+    PBox1Keys = new BoardKeys(*PBox1, *controller_);
+    connect(controller_, &GameController::changed, PBox1, &TPaintBox::showBoard);
+    new BoardAnnouncer(*PBox1Keys, *controller_);
+    connect(controller_, &GameController::changed, this, &Tfquimbel::showRestored);
+    connect(controller_, &GameController::solved, this, &Tfquimbel::congratulate);
     // What the first frame does not show waits until it is on screen.
     connect(PBox1, &TPaintBox::painted, this, &Tfquimbel::afterFirstFrame,
             Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -198,7 +208,7 @@ void Tfquimbel::createRulesText()
     Memo1->setAccessibleName(QStringLiteral("Regeln"));
     {
         QPalette colours = Memo1->palette();
-        colours.setColor(QPalette::Base, palette::PanelGrey);
+        colours.setColor(QPalette::Base, PanelGrey);
         Memo1->setPalette(colours);
     }
     Memo1->setPlainText(rulesText().join(u'\n'));
@@ -219,11 +229,12 @@ void Tfquimbel::createHelpControls()
 
     CB1 = place(new QCheckBox(QStringLiteral("korrekte Einträge"), Panel3), QStringLiteral("CB1"),
                 32, 496, 137, 17);
-    connect(CB1, &QCheckBox::clicked, this, &Tfquimbel::PBox1Paint);
+    // Toggled, not clicked: an assistive tool's toggle action switches it too.
+    connect(CB1, &QCheckBox::toggled, this, &Tfquimbel::CB1Click);
 }
 
 // The hidden list that shows the catalogue lines once the first frame is on
-// screen; dealing reads its own copy, Catalogue, made in FormCreate.
+// screen; dealing reads the catalogue itself.
 void Tfquimbel::createCatalogueList()
 {
     ListBox1 = place(new QListView(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
@@ -312,6 +323,22 @@ QAction* Tfquimbel::menuShortcutFor(const QKeyEvent& key) const
     return nullptr;
 }
 
+// Undo and redo are the keys no control takes for itself: the selector and the
+// rules text keep theirs for their own typing. Shortcuts would not do, as the
+// text controls' context menus would then stop showing their own keys.
+void Tfquimbel::keyPressEvent(QKeyEvent* event)
+{
+    const auto pressed = event->keyCombination().toCombined() & ~int(Qt::KeypadModifier);
+    if (pressed == (Qt::CTRL | Qt::Key_Z).toCombined()) {
+        controller_->undo();
+    } else if (pressed == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()
+               || pressed == (Qt::CTRL | Qt::Key_Y).toCombined()) {
+        controller_->redo();
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
 bool Tfquimbel::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
@@ -327,20 +354,11 @@ bool Tfquimbel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+// The game, its catalogue and its random source, seeded from the clock, come
+// with the controller.
 void Tfquimbel::FormCreate()
 {
-    board_.LastPuzzle = -1;
-    random_.seed(static_cast<RandomSource::result_type>(
-        std::chrono::steady_clock::now().time_since_epoch().count()));
-    // The lines ListBox1 shows once it is filled, after the first frame.
-    Catalogue = builtInCatalogue();
-    board_.Busy = false;
-}
-
-void Tfquimbel::FormDestroy()
-{
-    Catalogue.clear();
-    Catalogue.shrink_to_fit();
+    controller_ = new GameController(this);
 }
 
 void Tfquimbel::setVisible(bool visible)
@@ -369,36 +387,63 @@ void Tfquimbel::FormActivate()
 
 void Tfquimbel::Button1Click()
 {
-    if (dealPuzzle(board_, Catalogue, SpinEdit1->value(), random_) == DealResult::Dealt) {
-        PBox1Keys->dealt();
-        PBox1Paint();
-    }
+    controller_->newGame(SpinEdit1->value());
 }
 
 void Tfquimbel::SpinEdit1Change()
 {
-    board_.LastPuzzle = -1;
-    Button1Click();
+    controller_->changeSize(SpinEdit1->value());
 }
 
 void Tfquimbel::PBox1Paint()
 {
-    board_.ShowCorrect = CB1->isChecked();
-    PBox1->showBoard();
-    PBox1Keys->drawn();
-    congratulateWhenSolved();
+    controller_->redraw();
 }
 
-void Tfquimbel::congratulateWhenSolved()
+void Tfquimbel::PBox1MouseDown(Qt::MouseButton, QPoint position)
 {
-    if (!BoardSolved(board_) || congratulation() || congratulationQueued_)
+    controller_->click(PBox1->cellAt(position));
+}
+
+void Tfquimbel::D1Click()
+{
+    controller_->hint();
+}
+
+void Tfquimbel::CB1Click()
+{
+    controller_->showCorrect(CB1->isChecked());
+}
+
+void Tfquimbel::CloseClick()
+{
+    close();
+}
+
+// An undo or a redo puts back what the controls show of the game: the
+// selector's size and the check box. Play changes neither behind the player's back.
+void Tfquimbel::showRestored(const Change& change)
+{
+    if (!change.restored)
+        return;
+    {
+        const QSignalBlocker quiet(CB1);
+        CB1->setChecked(board().ShowCorrect);
+    }
+    if (change.kind == Change::Kind::Board)
+        SpinEdit1->showNumber(board().BoardSize);
+}
+
+void Tfquimbel::congratulate()
+{
+    if (congratulation() || congratulationQueued_)
         return;
     // Qt opens no modal box from inside a drawing: the box follows once the
     // frame is on screen.
     congratulationQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         congratulationQueued_ = false;
-        if (congratulation() || !BoardSolved(board_))
+        if (congratulation() || !controller_->game().solved())
             return;
         auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Quimbel"),
                                     QStringLiteral("Gratulation! Aufgabe wurde erfolgreich gelöst!"),
@@ -411,36 +456,6 @@ void Tfquimbel::congratulateWhenSolved()
         congratulation_ = box;
         box->show();
     });
-}
-
-void Tfquimbel::PBox1MouseDown(Qt::MouseButton, QPoint position)
-{
-    if (const auto cell = PBox1->cellAt(position))
-        cycleCell(board_, cell->x, cell->y);
-    PBox1Paint();
-}
-
-void Tfquimbel::PBox1CellPressed(int x, int y)
-{
-    cycleCell(board_, x, y);
-    PBox1Paint();
-}
-
-void Tfquimbel::PBox1DigitEntered(int x, int y, int digit)
-{
-    enterDigit(board_, x, y, digit);
-    PBox1Paint();
-}
-
-void Tfquimbel::D1Click()
-{
-    giveHint(board_, random_);
-    PBox1Paint();
-}
-
-void Tfquimbel::CloseClick()
-{
-    close();
 }
 
 }  // namespace quimbel

@@ -1,4 +1,4 @@
-// The main window Tfquimbel: its controls, the one board and the event handlers.
+// The main window Tfquimbel: its controls, and their wiring to the game's controller.
 #pragma once
 
 #include <QMessageBox>
@@ -6,8 +6,8 @@
 #include <QWidget>
 
 #include "game/board.h"
+#include "game/change.h"
 #include "puzzle_logic/random.h"
-#include "puzzles/catalogue.h"
 
 class QAction;
 class QCheckBox;
@@ -20,6 +20,7 @@ class QPushButton;
 namespace quimbel {
 
 class BoardKeys;
+class GameController;
 class TPaintBox;
 class TSpinEdit;
 
@@ -30,7 +31,8 @@ public:
     explicit Tfquimbel(QWidget* parent = nullptr);
     ~Tfquimbel() override;
 
-    const Board& board() const { return board_; }
+    GameController& controller() const { return *controller_; }
+    const Board& board() const;
     // The congratulation box while it is open. A closed box lingers until Qt
     // deletes it later, so only a visible one counts.
     QMessageBox* congratulation() const
@@ -39,23 +41,20 @@ public:
     }
 
     // Replaces the clock seed, so that a test can replay a whole game.
-    void seedRandom(RandomSource::result_type seed) { random_.seed(seed); }
+    void seedRandom(RandomSource::result_type seed);
 
     // The lines of the rules text, as the player reads them.
     static const QStringList& rulesText();
 
-    // Handlers, named after their control and event.
+    // Handlers, named after their control and event; each hands its event to the controller.
     void FormCreate();
     void FormActivate();
-    void FormDestroy();
     void Button1Click();
     void SpinEdit1Change();
     void PBox1Paint();
     void PBox1MouseDown(Qt::MouseButton button, QPoint position);
-    // The keyboard's and assistive tools' moves on the board, ending as a click does.
-    void PBox1CellPressed(int x, int y);
-    void PBox1DigitEntered(int x, int y, int digit);
     void D1Click();
+    void CB1Click();
     void CloseClick();
 
     // Showing the window asks the window manager for a fixed frame first.
@@ -63,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,11 +79,10 @@ private:
     void afterFirstFrame();
     void createShortcuts();
     QAction* menuShortcutFor(const QKeyEvent& key) const;
-    void congratulateWhenSolved();
+    void showRestored(const Change& change);
+    void congratulate();
 
-    Board board_;
-    RandomSource random_;
-    quimbel::Catalogue Catalogue;  // the catalogue lines, which ListBox1 shows too; dealing reads these
+    GameController* controller_ = nullptr;
     bool activated_ = false;
     bool congratulationQueued_ = false;
     QPointer<QMessageBox> congratulation_;

@@ -198,11 +198,11 @@ void checkSection(const ParsedSection& section, const Lines& lines, Faults& faul
             checkGenerated(block, regions, grade, faults);
         kept.push_back({&block, regions, grade.tier, grade.needsSubsets(), printed});
     }
-    if (largestSeen != 0 && largestSeen != largestDigit(section.size))
+    if (largestSeen != 0 && largestSeen != MaxDigit(section.size))
         faults.push_back({section.headerLine, "the largest solution digit in the section " + name
                                                   + " is " + std::to_string(largestSeen)
                                                   + "; it must be "
-                                                  + std::to_string(largestDigit(section.size))});
+                                                  + std::to_string(MaxDigit(section.size))});
     // Tiers are counted only over a whole section; a missing or faulty puzzle is reported
     // on its own already.
     if (static_cast<int>(kept.size()) == wanted && section.blockCount == wanted)

@@ -95,7 +95,7 @@ bool randomLayout(int n, RandomSource& random, Puzzle& puzzle)
         const int seed = order[k];
         if (regionOf[seed] != unset)
             continue;
-        const int target = regionCount == 0 ? largestDigit(n) : drawRegionSize(n, random);
+        const int target = regionCount == 0 ? MaxDigit(n) : drawRegionSize(n, random);
         const std::uint8_t region = regionCount++;
         std::array<int, MaxCells> members;
         int memberCount = 0;
@@ -123,7 +123,7 @@ bool randomLayout(int n, RandomSource& random, Puzzle& puzzle)
             regionOf[chosen] = region;
             members[memberCount++] = chosen;
         }
-        if (memberCount == largestDigit(n))
+        if (memberCount == MaxDigit(n))
             largestReached = true;
     }
     if (!largestReached)

@@ -20,7 +20,7 @@ struct Aim {
 };
 
 // A puzzle of the given size (5 to 8) and exactly the aimed tier (below TooHard) that keeps
-// every rule of one generated catalogue puzzle: regions of at most largestDigit(size) cells
+// every rule of one generated catalogue puzzle: regions of at most MaxDigit(size) cells
 // with at least one that large, a number of givens in the size's range and none redundant,
 // and the pacing rules. Each puzzle of apartFrom keeps its distance: enough walls and
 // solution digits differ. The same generator state gives the same puzzle. Empty only if no

@@ -33,7 +33,7 @@ std::string ruleFault(const ParsedBlock& block, const Regions& regions, const Ru
     switch (broken.kind) {
     case Kind::RegionTooLarge:
         return region + " has " + std::to_string(broken.digit) + " cells; at most "
-               + std::to_string(largestDigit(n)) + " are allowed at size " + std::to_string(n);
+               + std::to_string(MaxDigit(n)) + " are allowed at size " + std::to_string(n);
     case Kind::DigitOutOfRegion:
         return region + " holds " + digit + " at " + cell + ", but it has only "
                + counted(regions.cellCount(broken.region), "cell");

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/cell.h"
+
 namespace quimbel {
 
 struct Layout {
@@ -13,12 +15,6 @@ struct Layout {
     std::int32_t DigitSize = 0;  // points
     std::int32_t OriginX = 0;    // top-left corner of the grid
     std::int32_t OriginY = 0;
-};
-
-struct Cell {
-    std::int32_t x = 0;  // column, from 1
-    std::int32_t y = 0;  // row, from 1
-    friend bool operator==(const Cell&, const Cell&) = default;
 };
 
 // CellSize / 2.2, rounded to the nearest integer.

@@ -1,4 +1,4 @@
-// The colours of the board picture and of the side panel, one home for the drawing and its tests.
+// The colours of the board picture, one home for the drawing and its tests.
 #pragma once
 
 #include <QColor>
@@ -11,6 +11,5 @@ inline constexpr QColor Blue(0, 0, 255);        // given digits
 inline constexpr QColor Black(0, 0, 0);         // the player's digits, walls
 inline constexpr QColor Yellow(255, 255, 0);    // behind a correct entry while "korrekte Einträge" is on
 inline constexpr QColor Navy(0, 0, 128);        // the frame around the grid
-inline constexpr QColor PanelGrey(240, 240, 240);  // the side panel and the rules text
 
 }  // namespace quimbel::palette

@@ -1,4 +1,4 @@
-// The one face the program writes in, at a size in pixels, and the window's font in it.
+// The one face the program writes in, at a size in pixels.
 #pragma once
 
 #include <QFont>
@@ -12,14 +12,6 @@ inline QFont verdanaPixels(int pixels)
     QFont font(QStringLiteral("Verdana"));
     font.setPixelSize(pixels);
     return font;
-}
-
-// The window's font, which its controls and the rules text take too.
-inline constexpr int WindowFontPixels = 12;
-
-inline QFont windowFont()
-{
-    return verdanaPixels(WindowFontPixels);
 }
 
 }  // namespace quimbel

@@ -1,14 +1,13 @@
-// The board's keys and cursor, and what assistive tools hear of the board's changes.
+// The board's keys and cursor.
 #include "controls/board_keys.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QWidget>
 
+#include "controller/game_controller.h"
 #include "controls/paint_box.h"
-#include "game/enter_digit.h"
 
 namespace quimbel {
 
@@ -36,13 +35,21 @@ std::optional<BoardKey> boardKeyFor(int key, Qt::KeyboardModifiers modifiers)
     return std::nullopt;
 }
 
-BoardKeys::BoardKeys(TPaintBox& box, const Board& state) : QObject(&box), box_(&box), board_(state)
+BoardKeys::BoardKeys(TPaintBox& box, GameController& controller)
+    : QObject(&box), box_(&box), controller_(controller)
 {
     setObjectName(QStringLiteral("boardKeys"));
     // Tab and Shift+Tab reach the board; a click never gives it the focus,
     // so a mouse player's focus stays where it was.
     box.setFocusPolicy(Qt::TabFocus);
     box.installEventFilter(this);
+    // Every new puzzle starts the cursor at the top left cell.
+    connect(&controller, &GameController::changed, this, [this](const Change& change) {
+        if (change.kind != Change::Kind::Board)
+            return;
+        cursor_ = Cell{};
+        markCursor();
+    });
 }
 
 BoardKeys* BoardKeys::of(const QWidget& box)
@@ -50,34 +57,24 @@ BoardKeys* BoardKeys::of(const QWidget& box)
     return box.findChild<BoardKeys*>(QStringLiteral("boardKeys"), Qt::FindDirectChildrenOnly);
 }
 
+const Board& BoardKeys::board() const
+{
+    return controller_.board();
+}
+
 bool BoardKeys::showsCursor() const
 {
-    return box_ && box_->hasFocus() && board_.BoardSize >= 1;
+    return box_ && box_->hasFocus() && board().BoardSize >= 1;
 }
 
 void BoardKeys::markCursor()
 {
-    box_->setCursorMark(showsCursor() ? std::optional<Cell>(Cell{cursor_.x, cursor_.y}) : std::nullopt);
+    box_->setCursorMark(showsCursor() ? std::optional<Cell>(cursor_) : std::nullopt);
 }
 
-int BoardKeys::childIndex(BoardCursor cell) const
+void BoardKeys::moveCursor(Cell cell, bool takeFocus)
 {
-    return (cell.y - 1) * board_.BoardSize + (cell.x - 1);
-}
-
-void BoardKeys::announceFocus() const
-{
-    if (!QAccessible::isActive() || !showsCursor())
-        return;
-    QAccessibleEvent focus(box_.data(), QAccessible::Focus);
-    focus.setChild(childIndex(cursor_));
-    QAccessible::updateAccessibility(&focus);
-}
-
-void BoardKeys::moveCursor(BoardCursor cell, bool takeFocus)
-{
-    const std::int32_t n = board_.BoardSize;
-    if (n < 1 || cell.x < 1 || cell.y < 1 || cell.x > n || cell.y > n)
+    if (!onBoard(board(), cell))
         return;
     if (takeFocus && !box_->hasFocus())
         box_->setFocus(Qt::OtherFocusReason);
@@ -85,73 +82,18 @@ void BoardKeys::moveCursor(BoardCursor cell, bool takeFocus)
         return;
     cursor_ = cell;
     markCursor();
-    announceFocus();
+    emit cursorMoved();
 }
 
-void BoardKeys::press(BoardCursor cell)
+void BoardKeys::press(Cell cell)
 {
-    emit cellPressed(cell.x, cell.y);
+    controller_.cycle(cell);
 }
 
-void BoardKeys::enter(BoardCursor cell, int digit)
+void BoardKeys::enter(Cell cell, int digit)
 {
-    if (!canEnterDigit(board_, cell.x, cell.y, digit)) {
+    if (!controller_.enterDigit(cell, digit))
         QApplication::beep();
-        return;
-    }
-    emit digitEntered(cell.x, cell.y, digit);
-}
-
-void BoardKeys::dealt()
-{
-    cursor_ = BoardCursor{};
-    markCursor();
-    ++deals_;
-    regions_ = boardRegions(board_);
-    announcedNames_.clear();
-    if (!QAccessible::isActive())
-        return;
-    // The cells are a new table: tools drop the old cells and read it again.
-    QAccessibleTableModelChangeEvent reset(box_.data(), QAccessibleTableModelChangeEvent::ModelReset);
-    QAccessible::updateAccessibility(&reset);
-    announceFocus();
-}
-
-void BoardKeys::drawn()
-{
-    if (!QAccessible::isActive())
-        return;
-    const std::int32_t n = board_.BoardSize;
-    QStringList names;
-    names.reserve(n * n);
-    for (int y = 1; y <= n; ++y)
-        for (int x = 1; x <= n; ++x)
-            names.append(cellName({x, y}));
-    // The first drawing after a deal only records: the table was read anew.
-    if (announcedNames_.size() == names.size()) {
-        for (int i = 0; i < names.size(); ++i) {
-            if (names[i] == announcedNames_[i])
-                continue;
-            const BoardCursor cell{i % n + 1, i / n + 1};
-            QAccessibleEvent name(box_.data(), QAccessible::NameChanged);
-            name.setChild(i);
-            QAccessible::updateAccessibility(&name);
-            QAccessibleValueChangeEvent value(box_.data(), board_.Entries[cell.x][cell.y]);
-            value.setChild(i);
-            QAccessible::updateAccessibility(&value);
-        }
-    }
-    announcedNames_ = names;
-}
-
-QString BoardKeys::cellName(BoardCursor cell) const
-{
-    return QString::fromStdString(quimbel::cellName(board_, regions_, cell.x, cell.y));
-}
-
-QString BoardKeys::cellContent(BoardCursor cell) const
-{
-    return QString::fromStdString(quimbel::cellContent(board_, cell.x, cell.y));
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
@@ -160,9 +102,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::FocusIn:
             markCursor();
-            // Qt tells tools of the board's own focus after this event; the
-            // cursor's cell comes after that, so that tools end on the cell.
-            QMetaObject::invokeMethod(this, &BoardKeys::announceFocus, Qt::QueuedConnection);
+            emit focusEntered();
             break;
         case QEvent::FocusOut:
             markCursor();
@@ -181,11 +121,11 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
 bool BoardKeys::keyPressed(const QKeyEvent& key)
 {
     const std::optional<BoardKey> action = boardKeyFor(key.key(), key.modifiers());
-    if (!action || board_.BoardSize < 1)
+    if (!action || board().BoardSize < 1)
         return false;
     switch (action->kind) {
     case BoardKey::Kind::Step:
-        moveCursor(stepCursor(cursor_, action->step, board_.BoardSize));
+        moveCursor(stepCursor(cursor_, action->step, board().BoardSize));
         break;
     case BoardKey::Kind::Digit:
         enter(cursor_, action->digit);

@@ -12,7 +12,7 @@
 
 namespace quimbel {
 
-TPaintBox::TPaintBox(Board& board, QWidget* parent) : QWidget(parent), board_(board)
+TPaintBox::TPaintBox(const Board& board, QWidget* parent) : QWidget(parent), board_(board)
 {
     // Every paint covers every pixel of the box; nothing behind it shows.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -22,14 +22,12 @@ void TPaintBox::layOut()
 {
     const std::int32_t n = board_.BoardSize;
     laidOutBoardSize_ = n;
-    // Without a board to draw the last drawing's sizes stay.
+    // Without a board there is nothing to lay out, and no cell to hit.
     if (n < 1 || n > MaxBoardSize) {
         layout_ = {};
         return;
     }
     layout_ = computeLayout(width(), height(), n);
-    board_.CellSize = layout_.CellSize;
-    board_.DigitSize = layout_.DigitSize;
 }
 
 void TPaintBox::showBoard()

@@ -16,8 +16,8 @@ class TPaintBox : public QWidget {
     Q_OBJECT
 
 public:
-    // Shows board, which must outlive the box; the box records its layout in it.
-    explicit TPaintBox(Board& board, QWidget* parent = nullptr);
+    // Shows board, which must outlive the box.
+    explicit TPaintBox(const Board& board, QWidget* parent = nullptr);
 
     // Lays the board out for the box as it is now and puts its picture on
     // screen; only the part that changed since the last showing is copied there.
@@ -46,10 +46,10 @@ protected:
 
 private:
     // The one place the layout is made: for the box's size and the board's
-    // size, recorded in the board (CellSize, DigitSize) and kept for the hit test.
+    // size, kept for the hit test.
     void layOut();
 
-    Board& board_;
+    const Board& board_;
     Layout layout_;
     std::int32_t laidOutBoardSize_ = 0;
     bool showing_ = false;  // inside showBoard's repaint, which has its layout already

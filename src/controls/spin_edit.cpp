@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -57,6 +58,12 @@ void TSpinEdit::setValue(int value)
     // Setting the same text again is no change and must not deal.
     if (newText != text())
         lineEdit()->setText(newText);
+}
+
+void TSpinEdit::showNumber(int value)
+{
+    const QSignalBlocker quiet(lineEdit());
+    lineEdit()->setText(QString::number(value));
 }
 
 QString TSpinEdit::text() const

@@ -23,6 +23,9 @@ public:
 
     int value() const;
     void setValue(int value);  // clamped into the range
+    // Shows value as the text, outside the range too (the hidden size an undo
+    // brings back), and tells nobody: nothing is dealt for it.
+    void showNumber(int value);
     QString text() const;
     int minimum() const { return minValue_; }
     int maximum() const { return maxValue_; }

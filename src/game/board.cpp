@@ -1,7 +1,5 @@
-// Clearing the board, the givens snapshot and the click-cycle limit.
+// Clearing the board and the givens snapshot.
 #include "game/board.h"
-
-#include "puzzle_logic/format.h"
 
 namespace quimbel {
 
@@ -17,11 +15,6 @@ void Board::clear()
 void Board::snapshotGivens()
 {
     Givens = Entries;
-}
-
-std::int32_t MaxDigit(std::int32_t n)
-{
-    return largestDigit(n);
 }
 
 }  // namespace quimbel

@@ -1,8 +1,11 @@
-// The one game board: its grids and the game values the handlers share.
+// The game board: its grids, the puzzle's number and the highlight switch.
 #pragma once
 
 #include <array>
 #include <cstdint>
+
+#include "game/cell.h"
+#include "puzzle_logic/format.h"
 
 namespace quimbel {
 
@@ -21,22 +24,36 @@ struct Board {
     Grid WallRight{};  // [row][column]; the catalogue lists vertical walls row by row
     Grid WallBelow{};  // [column][row]
 
-    std::int32_t LastPuzzle = 0;  // the window sets -1 when it is created
-    bool Busy = false;
-    bool ShowCorrect = false;
-    std::int32_t CellSize = 80;   // pixels, replaced by every drawing
-    std::int32_t DigitSize = 34;  // points, replaced by every drawing
+    std::int32_t LastPuzzle = 0;   // the number dealt last within its section; the game starts at -1, none
+    bool ShowCorrect = false;      // "korrekte Einträge"
 
-    // Zeroes the five grids; the shared values stay.
+    // Zeroes the five grids; the other values stay.
     void clear();
     // Copies Entries into Givens.
     void snapshotGivens();
+
+    std::int32_t entry(Cell cell) const { return Entries[cell.x][cell.y]; }
+
+    friend bool operator==(const Board&, const Board&) = default;
 };
 
-// The largest digit a click can put into a cell at size n: the largest digit
-// any catalogue solution holds at that size, which is the cell count of its
-// largest region (4 at sizes 5 and 6, 5 at 7, 7 at 8, n - 1 beyond). Higher digits could
-// never be right, so the click cycle skips them and stays short.
-std::int32_t MaxDigit(std::int32_t n);
+// A cell of the dealt board: 1..BoardSize both ways, on a board the grids can hold.
+inline bool onBoard(const Board& board, Cell cell)
+{
+    return board.BoardSize <= MaxBoardSize && onBoard(cell, board.BoardSize);
+}
+
+// A given is a cell the player may not change; it shows in blue.
+inline bool isGiven(const Board& board, Cell cell)
+{
+    return board.Givens[cell.x][cell.y] != 0;
+}
+
+// An entry that agrees with the solution: what the yellow highlight marks.
+inline bool isCorrect(const Board& board, Cell cell)
+{
+    const std::int32_t v = board.Entries[cell.x][cell.y];
+    return v > 0 && v == board.Solution[cell.x][cell.y];
+}
 
 }  // namespace quimbel

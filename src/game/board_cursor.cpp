@@ -5,7 +5,7 @@
 
 namespace quimbel {
 
-BoardCursor stepCursor(BoardCursor cursor, CursorStep step, std::int32_t n)
+Cell stepCursor(Cell cursor, CursorStep step, std::int32_t n)
 {
     if (n < 1)
         return {};

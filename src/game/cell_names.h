@@ -1,24 +1,13 @@
 // What a screen reader says about the board: region letters and each cell's spoken name.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string>
 
 #include "game/board.h"
+#include "game/board_regions.h"
 
 namespace quimbel {
-
-// The regions of the dealt board, lettered A, B, ... in reading order of
-// their first cell (row by row, left to right), so that a player who cannot
-// see the walls can still tell which cells belong together.
-struct BoardRegions {
-    int count = 0;
-    std::array<std::array<std::int32_t, GridDim>, GridDim> regionOf{};  // [column][row], from 0
-    std::array<std::int32_t, GridDim * GridDim> cellCount{};            // per region
-};
-
-BoardRegions boardRegions(const Board& board);
 
 // "A" to "Z", then "AA", "AB", ... as spreadsheet columns go.
 std::string regionLetter(int region);

@@ -5,10 +5,8 @@ namespace quimbel {
 
 bool canEnterDigit(const Board& board, std::int32_t x, std::int32_t y, std::int32_t digit)
 {
-    const std::int32_t n = board.BoardSize;
-    if (n < 1 || n > MaxBoardSize || x < 1 || y < 1 || x > n || y > n)
-        return false;
-    return board.Givens[x][y] == 0 && digit >= 0 && digit <= MaxDigit(n);
+    return onBoard(board, Cell{x, y}) && !isGiven(board, Cell{x, y}) && digit >= 0
+        && digit <= MaxDigit(board.BoardSize);
 }
 
 bool enterDigit(Board& board, std::int32_t x, std::int32_t y, std::int32_t digit)

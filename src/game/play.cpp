@@ -5,12 +5,6 @@ namespace quimbel {
 
 namespace {
 
-bool onBoard(const Board& board, std::int32_t x, std::int32_t y)
-{
-    return x >= 1 && y >= 1 && x <= board.BoardSize && y <= board.BoardSize
-        && board.BoardSize <= MaxBoardSize;
-}
-
 bool needsFilling(const Board& board, std::int32_t x, std::int32_t y)
 {
     return board.Solution[x][y] > 0 && board.Entries[x][y] != board.Solution[x][y];
@@ -20,7 +14,7 @@ bool needsFilling(const Board& board, std::int32_t x, std::int32_t y)
 
 void cycleCell(Board& board, std::int32_t x, std::int32_t y)
 {
-    if (!onBoard(board, x, y) || board.Givens[x][y] != 0)
+    if (!onBoard(board, Cell{x, y}) || isGiven(board, Cell{x, y}))
         return;
     std::int32_t& entry = board.Entries[x][y];
     entry = entry + 1;
@@ -41,18 +35,18 @@ int cellsToFill(const Board& board)
     return open;
 }
 
-bool giveHint(Board& board, RandomSource& random)
+std::optional<Cell> giveHint(Board& board, RandomSource& random)
 {
     const std::int32_t n = board.BoardSize;
     // With one cell left the player has to find it alone.
     if (cellsToFill(board) < 2)
-        return false;
+        return std::nullopt;
     for (;;) {
         const std::int32_t x = uniformBelow(random, n) + 1;
         const std::int32_t y = uniformBelow(random, n) + 1;
         if (needsFilling(board, x, y)) {
             board.Entries[x][y] = board.Solution[x][y];
-            return true;
+            return Cell{x, y};
         }
     }
 }

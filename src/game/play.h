@@ -1,6 +1,8 @@
 // The play actions on a dealt board: cycling a cell, the hint and the completion test.
 #pragma once
 
+#include <optional>
+
 #include "game/board.h"
 #include "puzzle_logic/random.h"
 
@@ -14,8 +16,8 @@ void cycleCell(Board& board, std::int32_t x, std::int32_t y);
 int cellsToFill(const Board& board);
 
 // Fills one random empty or wrong cell with its solution digit, but only while
-// at least two such cells are left. Returns whether a cell was filled.
-bool giveHint(Board& board, RandomSource& random);
+// at least two such cells are left. Returns the cell it filled.
+std::optional<Cell> giveHint(Board& board, RandomSource& random);
 
 // True when every cell holds its solution digit (compared with the stored
 // solution, not with the rules).

@@ -47,8 +47,9 @@ constexpr GivenRange givenRange(int n)
 }
 
 // The largest digit of the catalogue's solutions at size n, and so the most cells a region
-// may have; n - 1 at sizes without a section.
-constexpr int largestDigit(int n)
+// may have; n - 1 at sizes without a section. It is also the largest digit a player can
+// put into a cell: higher digits could never be right, so the click cycle skips them.
+constexpr int MaxDigit(int n)
 {
     switch (n) {
     case 6: return 4;

@@ -14,7 +14,7 @@ void checkRegions(const Puzzle& puzzle, const Regions& regions, std::vector<Rule
     const int n = puzzle.size;
     for (int region = 0; region < regions.count; ++region) {
         const int cells = regions.cellCount(region);
-        if (cells > largestDigit(n)) {
+        if (cells > MaxDigit(n)) {
             const int first = regions.cells[regions.start[region]];
             breaks.push_back({.kind = Kind::RegionTooLarge, .region = region,
                               .column = first % n, .row = first / n, .digit = cells});

@@ -15,7 +15,7 @@ constexpr bool clash(int digit, int i, int j) { return (i > j ? i - j : j - i) <
 
 struct RuleBreak {
     enum class Kind {
-        RegionTooLarge,    // the region has more cells than largestDigit(size)
+        RegionTooLarge,    // the region has more cells than MaxDigit(size)
         DigitOutOfRegion,  // the cell holds a digit outside 1 .. the region's cell count
         DigitRepeated,     // the cell holds a digit its region already has
         WallInsideRegion,  // the wall right of (below, when below is set) the cell lies inside a region

@@ -2,19 +2,18 @@
 #pragma once
 
 #include "game/board.h"
+#include "game/game.h"
+#include "puzzle_logic/catalogue_lines.h"
 #include "puzzle_logic/orientation.h"
 #include "puzzle_logic/random.h"
-#include "puzzles/catalogue.h"
-#include "puzzles/place_puzzle.h"
-#include "puzzles/read_puzzle.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace quimbel {
 
 enum class DealResult {
     Dealt,      // a puzzle is on the board; it wants drawing
-    Busy,       // another deal was running; nothing changed
     NoSection,  // no puzzle of that size; the board and LastPuzzle are as they were
 };
 
@@ -30,5 +29,10 @@ Orientation chooseOrientation(RandomSource& random);
 // the snapshot of the givens.
 DealResult dealPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n,
                       RandomSource& random);
+
+// The game's dealer: dealPuzzle on a copy of the current board, handed over with the new
+// board's regions; none where there is no puzzle of size n.
+std::optional<DealtBoard> dealBoard(Board current, const Catalogue& catalogue, std::int32_t n,
+                                    RandomSource& random);
 
 }  // namespace quimbel

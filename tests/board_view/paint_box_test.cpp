@@ -38,8 +38,8 @@ class PaintBoxTest : public QObject {
 private slots:
     void recordsTheLayout_data();
     void recordsTheLayout();
-    void noBoardKeepsTheLastSizes_data();
-    void noBoardKeepsTheLastSizes();
+    void noBoardDrawsWhiteAndHitsNothing_data();
+    void noBoardDrawsWhiteAndHitsNothing();
     void hitTestByTheLastDrawing();
     void onlyTheChangeReachesTheScreen();
 };
@@ -57,7 +57,7 @@ void PaintBoxTest::recordsTheLayout_data()
 }
 
 // Showing the board and a paint the platform asks for both lay it out for the
-// box as it is then, and record the sizes in the board.
+// box and the board as they are then.
 void PaintBoxTest::recordsTheLayout()
 {
     QFETCH(int, width);
@@ -67,22 +67,21 @@ void PaintBoxTest::recordsTheLayout()
     TPaintBox box(board);
     box.resize(width, height);
     box.showBoard();
-    QTEST(board.CellSize, "cellSize");
-    QTEST(board.DigitSize, "digitSize");
-    QCOMPARE(box.layout().CellSize, board.CellSize);
+    QTEST(box.layout().CellSize, "cellSize");
+    QTEST(box.layout().DigitSize, "digitSize");
 
     board = boardOfSize(n + 1);
     box.grab();
-    QCOMPARE(board.CellSize, quimbel::computeLayout(width, height, n + 1).CellSize);
-    QCOMPARE(board.DigitSize, quimbel::computeLayout(width, height, n + 1).DigitSize);
+    QCOMPARE(box.layout().CellSize, quimbel::computeLayout(width, height, n + 1).CellSize);
+    QCOMPARE(box.layout().DigitSize, quimbel::computeLayout(width, height, n + 1).DigitSize);
 }
 
-void PaintBoxTest::noBoardKeepsTheLastSizes_data()
+void PaintBoxTest::noBoardDrawsWhiteAndHitsNothing_data()
 {
     addSizesOfNoBoard();
 }
 
-void PaintBoxTest::noBoardKeepsTheLastSizes()
+void PaintBoxTest::noBoardDrawsWhiteAndHitsNothing()
 {
     QFETCH(int, n);
     Board board;
@@ -91,8 +90,6 @@ void PaintBoxTest::noBoardKeepsTheLastSizes()
     box.resize(WindowPaintWidth, WindowPaintHeight);
     box.showBoard();
     const QImage picture = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(board.CellSize, 80);
-    QCOMPARE(board.DigitSize, 34);
     QCOMPARE(box.cellAt(QPoint(100, 100)), std::optional<Cell>{});
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x)

@@ -1,5 +1,6 @@
 // Region letters and the names a screen reader reads for the cells.
 #include "game/cell_names.h"
+#include "puzzles/board_regions.h"
 
 #include <QtTest>
 

@@ -47,7 +47,7 @@ private slots:
         QFETCH(CursorStep, step);
         QFETCH(int, toX);
         QFETCH(int, toY);
-        const BoardCursor moved = stepCursor({x, y}, step, n);
+        const Cell moved = stepCursor({x, y}, step, n);
         QCOMPARE(moved.x, toX);
         QCOMPARE(moved.y, toY);
     }

@@ -14,17 +14,14 @@ using namespace quimbel;
 
 namespace {
 
-using Cell = std::pair<int, int>;
+using CellXY = std::pair<int, int>;
 
 // Marks an edit that puts a digit other than the solution's into the cell.
 constexpr int WrongDigit = -1;
 
 bool sameBoard(const Board& a, const Board& b)
 {
-    return a.BoardSize == b.BoardSize && a.Solution == b.Solution && a.Givens == b.Givens
-        && a.Entries == b.Entries && a.WallRight == b.WallRight && a.WallBelow == b.WallBelow
-        && a.LastPuzzle == b.LastPuzzle && a.Busy == b.Busy && a.ShowCorrect == b.ShowCorrect
-        && a.CellSize == b.CellSize && a.DigitSize == b.DigitSize;
+    return a == b;
 }
 
 // A solved board of size n with two givens, (1, 1) and (n, 2); the digits need
@@ -95,9 +92,9 @@ QList<int> everyOpenCell(int n)
 }
 
 // Every position of the whole grid, borders included, where Entries differ.
-std::vector<Cell> changedEntries(const Board& before, const Board& after)
+std::vector<CellXY> changedEntries(const Board& before, const Board& after)
 {
-    std::vector<Cell> cells;
+    std::vector<CellXY> cells;
     for (int x = 0; x < GridDim; ++x)
         for (int y = 0; y < GridDim; ++y)
             if (before.Entries[x][y] != after.Entries[x][y])
@@ -248,14 +245,14 @@ private slots:
         QFETCH(QList<int>, edits);
         QFETCH(QList<int>, fillable);
         const Board before = editedBoard(size, solutionless, edits);
-        std::vector<Cell> toFill;
+        std::vector<CellXY> toFill;
         for (qsizetype i = 0; i + 1 < fillable.size(); i += 2)
             toFill.emplace_back(fillable[i], fillable[i + 1]);
         for (unsigned seed = 1; seed <= 25; ++seed) {
             Board board = before;
             RandomSource random(seed);
             QVERIFY(giveHint(board, random));
-            const std::vector<Cell> changed = changedEntries(before, board);
+            const std::vector<CellXY> changed = changedEntries(before, board);
             QCOMPARE(changed.size(), std::size_t(1));
             const auto [x, y] = changed.front();
             QVERIFY2(std::find(toFill.begin(), toFill.end(), changed.front()) != toFill.end(),
@@ -295,9 +292,9 @@ private slots:
         Board board = before;
         RandomSource random(seed);
         QVERIFY(giveHint(board, random));
-        const std::vector<Cell> changed = changedEntries(before, board);
+        const std::vector<CellXY> changed = changedEntries(before, board);
         QCOMPARE(changed.size(), std::size_t(1));
-        QCOMPARE(changed.front(), Cell(x, y));
+        QCOMPARE(changed.front(), CellXY(x, y));
     }
 
     void hintsStopWithOneCellLeft_data()

@@ -1,8 +1,9 @@
-// Dealing: which number comes, sizes without a section, the Busy guard and the board a deal leaves.
+// Dealing: which number comes, sizes without a section and the board a deal leaves.
 #include "puzzle_fixtures.h"
 
 #include "game/play.h"
 #include "puzzles/deal.h"
+#include "puzzles/read_puzzle.h"
 
 #include <QtTest>
 
@@ -60,8 +61,6 @@ Board boardInPlay()
         for (int click = 0; click < x; ++click)
             cycleCell(board, x, 8 - x);
     board.ShowCorrect = true;
-    board.CellSize = 70;
-    board.DigitSize = 32;
     return board;
 }
 
@@ -140,7 +139,6 @@ private slots:
             QVERIFY2(k >= 1 && k <= count, qPrintable(QString::number(k)));
             QVERIFY2(k != before, qPrintable(QString("puzzle %1 twice in a row").arg(k)));
             QCOMPARE(board.BoardSize, size);
-            QVERIFY(!board.Busy);
             const int orientation = matchingOrientation(board, orientations[std::size_t(k)]);
             QVERIFY2(orientation >= 0, qPrintable(QString("deal %1 is not puzzle %2").arg(deal).arg(k)));
             QVERIFY2(dealtBoardFault(board).isEmpty(), qPrintable(dealtBoardFault(board)));
@@ -224,28 +222,6 @@ private slots:
         RandomSource random(8);
         QCOMPARE(dealPuzzle(board, catalogue, size, random), DealResult::NoSection);
         QCOMPARE(boardDifference(board, before), QString());
-    }
-
-    void aDealWhileBusyChangesNothing_data()
-    {
-        QTest::addColumn<int>("size");
-        QTest::newRow("same size") << 7;
-        QTest::newRow("other size") << 5;
-        QTest::newRow("size without a section") << 9;
-    }
-
-    void aDealWhileBusyChangesNothing()
-    {
-        QFETCH(int, size);
-        Board board = boardInPlay();
-        QCOMPARE(board.BoardSize, 7);
-        board.Busy = true;
-        const Board before = board;
-        RandomSource random(9);
-        const RandomSource untouched = random;
-        QCOMPARE(dealPuzzle(board, builtInCatalogue(), size, random), DealResult::Busy);
-        QCOMPARE(boardDifference(board, before), QString());
-        QVERIFY(random == untouched);
     }
 
     void aDealShowsTheGivensAndNothingElse_data()

@@ -2,6 +2,8 @@
 #include "puzzle_fixtures.h"
 
 #include "puzzles/deal.h"
+#include "puzzles/place_puzzle.h"
+#include "puzzles/read_puzzle.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -71,10 +73,7 @@ QString boardDifference(const Board& actual, const Board& expected)
 {
     return firstOf({gridDifference(actual, expected),
                     valueDifference("LastPuzzle", actual.LastPuzzle, expected.LastPuzzle),
-                    valueDifference("Busy", actual.Busy, expected.Busy),
-                    valueDifference("ShowCorrect", actual.ShowCorrect, expected.ShowCorrect),
-                    valueDifference("CellSize", actual.CellSize, expected.CellSize),
-                    valueDifference("DigitSize", actual.DigitSize, expected.DigitSize)});
+                    valueDifference("ShowCorrect", actual.ShowCorrect, expected.ShowCorrect)});
 }
 
 Board readAndOriented(const Catalogue& catalogue, int n, int k, Orientation orientation)

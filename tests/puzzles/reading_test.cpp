@@ -23,8 +23,6 @@ Board dirtyBoard()
     board.Solution = board.Givens = board.Entries = board.WallRight = board.WallBelow = sevens;
     board.LastPuzzle = -1;
     board.ShowCorrect = true;
-    board.CellSize = 61;
-    board.DigitSize = 27;
     return board;
 }
 
@@ -111,8 +109,6 @@ private slots:
         QVERIFY(board.Givens == zero);
         QCOMPARE(board.LastPuzzle, -1);
         QCOMPARE(board.ShowCorrect, true);
-        QCOMPARE(board.CellSize, 61);
-        QCOMPARE(board.DigitSize, 27);
 
         // Everything else: the whole puzzle read back, and nothing left outside it.
         board.snapshotGivens();

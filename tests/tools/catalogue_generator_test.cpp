@@ -99,7 +99,7 @@ private slots:
             qWarning("%d: %s", fault.line, fault.text.c_str());
         QVERIFY(faults.empty());
         QCOMPARE(Solver(regions).countSolutions(block.puzzle.givens, 2), 1);
-        QCOMPARE(regions.largest(), largestDigit(size));
+        QCOMPARE(regions.largest(), MaxDigit(size));
         const int givens = static_cast<int>(block.puzzle.givens.size());
         QVERIFY(givens >= givenRange(size).least && givens <= givenRange(size).most);
 

@@ -8,6 +8,7 @@
 
 #include "controls/spin_edit.h"
 #include "game/cell_names.h"
+#include "puzzles/board_regions.h"
 #include "game/play.h"
 #include "window_support.h"
 
@@ -63,18 +64,18 @@ QAccessibleInterface* boardInterface(const Tfquimbel& window)
     return QAccessible::queryAccessibleInterface(paintBox(window));
 }
 
-QAccessibleInterface* cellInterface(const Tfquimbel& window, BoardCursor cell)
+QAccessibleInterface* cellInterface(const Tfquimbel& window, Cell cell)
 {
     QAccessibleTableInterface* table = boardInterface(window)->tableInterface();
     return table ? table->cellAt(cell.y - 1, cell.x - 1) : nullptr;
 }
 
-int childIndex(const Board& board, BoardCursor cell)
+int childIndex(const Board& board, Cell cell)
 {
-    return (cell.y - 1) * board.BoardSize + cell.x - 1;
+    return readingIndex(cell, board.BoardSize);
 }
 
-QString nameOf(const Board& board, BoardCursor cell)
+QString nameOf(const Board& board, Cell cell)
 {
     return QString::fromStdString(cellName(board, boardRegions(board), cell.x, cell.y));
 }
@@ -203,8 +204,8 @@ void AccessibilityTest::cellsNameRowColumnContentAndRegion()
 {
     auto window = openWindow();
     const Board& board = window->board();
-    const BoardCursor given = firstCell(board, true);
-    const BoardCursor open = firstCell(board, false);
+    const Cell given = firstCell(board, true);
+    const Cell open = firstCell(board, false);
     QAccessibleInterface* givenCell = cellInterface(*window, given);
     QAccessibleInterface* openCell = cellInterface(*window, open);
     const QString givenName = givenCell->text(QAccessible::Name);
@@ -253,8 +254,8 @@ void AccessibilityTest::pressAndValueChangeACellAsAClickDoes()
     auto window = openWindow();
     const Board& board = window->board();
     const int largest = MaxDigit(board.BoardSize);
-    const BoardCursor open = firstCell(board, false);
-    const BoardCursor given = firstCell(board, true);
+    const Cell open = firstCell(board, false);
+    const Cell given = firstCell(board, true);
     QAccessibleInterface* cell = cellInterface(*window, open);
     QAccessibleActionInterface* actions = cell->actionInterface();
     QVERIFY(actions);
@@ -350,13 +351,13 @@ void AccessibilityTest::theCursorIsTheFocusedCellAndChangesAreHeard()
 
     heard().clear();
     pressKey(Qt::Key_Down);
-    const BoardCursor below{1, 2};
+    const Cell below{1, 2};
     QVERIFY(heardOf(QAccessible::Focus, box, childIndex(board, below)));
     QCOMPARE(iface->focusChild(), cellInterface(*window, below));
     QVERIFY(!cellInterface(*window, {1, 1})->state().focused);
 
     // A digit typed into an open cell is heard as a new name and value.
-    const BoardCursor open = firstCell(board, false);
+    const Cell open = firstCell(board, false);
     walkCursorTo(open, board.BoardSize);
     QCOMPARE(boardKeys(*window).cursor(), open);
     heard().clear();
@@ -405,7 +406,7 @@ void AccessibilityTest::correctEntriesAreHeardWhenTheHighlightComesOn()
     REQUIRE_EVENTS();
     auto window = openWindow();
     const Board& board = window->board();
-    const BoardCursor open = firstCell(board, false);
+    const Cell open = firstCell(board, false);
     cellInterface(*window, open)->valueInterface()->setCurrentValue(board.Solution[open.x][open.y]);
     heard().clear();
     QTest::mouseClick(child<QCheckBox>(*window, "CB1"), Qt::LeftButton);

@@ -54,7 +54,7 @@ void KeyboardTest::tabReachesTheBoardLastAndAClickNever()
     QCOMPARE(QApplication::focusWidget(), check);
 
     // A click on a cell raises it but leaves the focus where it was.
-    const BoardCursor open = firstCell(window->board(), false);
+    const Cell open = firstCell(window->board(), false);
     QTest::mouseClick(box, Qt::LeftButton, {}, cellCentre(*window, open.x, open.y));
     QCOMPARE(window->board().Entries[open.x][open.y], 1);
     QCOMPARE(QApplication::focusWidget(), check);
@@ -103,7 +103,7 @@ void KeyboardTest::arrowsMoveTheCursorAndStopAtTheEdges()
     const Board before = window->board();
     for (int key : keys)
         pressKey(Qt::Key(key & ~Qt::KeyboardModifierMask), Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask));
-    QCOMPARE(boardKeys(*window).cursor(), (BoardCursor{x, y}));
+    QCOMPARE(boardKeys(*window).cursor(), (Cell{x, y}));
     QCOMPARE(paintBox(*window)->hasFocus(), true);
     QVERIFY(window->board().Entries == before.Entries);
 }
@@ -154,7 +154,7 @@ void KeyboardTest::keysChangeTheCursorsCell()
     child<TSpinEdit>(*window, "SpinEdit1")->setValue(size);
     QCOMPARE(window->board().BoardSize, size);
     const Board& board = window->board();
-    const BoardCursor cell = firstCell(board, given);
+    const Cell cell = firstCell(board, given);
     QVERIFY(cell.x >= 1);
 
     // The cell gets its starting digit by clicks, as a mouse player sets it.
@@ -208,7 +208,7 @@ void KeyboardTest::enterAndEscapeKeepTheirMeaningOnTheBoard()
     const Board& board = window->board();
     QVERIFY(focusBoardByTab());
     // A digit in an open cell marks the board as played.
-    const BoardCursor open = firstCell(board, false);
+    const Cell open = firstCell(board, false);
     walkCursorTo(open, board.BoardSize);
     pressKey(Qt::Key_1);
     QCOMPARE(board.Entries[open.x][open.y], 1);
@@ -220,7 +220,7 @@ void KeyboardTest::enterAndEscapeKeepTheirMeaningOnTheBoard()
     QCOMPARE(board.Entries == board.Givens, deals);
     if (deals) {
         // A new puzzle: the cursor goes home, the focus stays on the board.
-        QCOMPARE(boardKeys(*window).cursor(), (BoardCursor{1, 1}));
+        QCOMPARE(boardKeys(*window).cursor(), (Cell{1, 1}));
         QCOMPARE(QApplication::focusWidget(), paintBox(*window));
     }
 }
@@ -232,7 +232,7 @@ void KeyboardTest::theCursorSurvivesFocusAndGoesHomeOnADeal()
     pressKey(Qt::Key_Right);
     pressKey(Qt::Key_Down);
     pressKey(Qt::Key_Down);
-    const BoardCursor moved{2, 3};
+    const Cell moved{2, 3};
     QCOMPARE(boardKeys(*window).cursor(), moved);
 
     // Away to the check box and back: the cursor stays where it was.
@@ -244,18 +244,18 @@ void KeyboardTest::theCursorSurvivesFocusAndGoesHomeOnADeal()
 
     // "Neues Spiel" deals: top left again.
     QTest::mouseClick(child<QPushButton>(*window, "Button1"), Qt::LeftButton);
-    QCOMPARE(boardKeys(*window).cursor(), (BoardCursor{1, 1}));
+    QCOMPARE(boardKeys(*window).cursor(), (Cell{1, 1}));
 
     // And a new size does the same.
     QVERIFY(focusBoardByTab());
     pressKey(Qt::Key_End);
     pressKey(Qt::Key_Down);
-    QCOMPARE(boardKeys(*window).cursor(), (BoardCursor{6, 2}));
+    QCOMPARE(boardKeys(*window).cursor(), (Cell{6, 2}));
     child<TSpinEdit>(*window, "SpinEdit1")->setValue(8);
     QCOMPARE(window->board().BoardSize, 8);
-    QCOMPARE(boardKeys(*window).cursor(), (BoardCursor{1, 1}));
+    QCOMPARE(boardKeys(*window).cursor(), (Cell{1, 1}));
     pressKey(Qt::Key_End);
-    QCOMPARE(boardKeys(*window).cursor(), (BoardCursor{8, 1}));
+    QCOMPARE(boardKeys(*window).cursor(), (Cell{8, 1}));
 }
 
 void KeyboardTest::theCursorIsDrawnOnlyWithTheKeyboardFocus()
@@ -324,7 +324,7 @@ void KeyboardTest::theFiveByFiveIsPlayedByKeyboard()
     QVERIFY(focusBoardByTab());
     QCOMPARE(spin->text(), QStringLiteral("5"));
     QCOMPARE(board.BoardSize, 5);
-    const BoardCursor open = firstCell(board, false);
+    const Cell open = firstCell(board, false);
     walkCursorTo(open, 5);
     pressKey(Qt::Key_4);
     QCOMPARE(board.Entries[open.x][open.y], 4);
@@ -343,13 +343,13 @@ void KeyboardTest::aBoardSolvedByKeysIsCongratulated()
     auto window = openWindow();
     const Board& board = window->board();
     QVERIFY(focusBoardByTab());
-    QList<BoardCursor> open;
+    QList<Cell> open;
     for (int y = 1; y <= board.BoardSize; ++y)
         for (int x = 1; x <= board.BoardSize; ++x)
             if (board.Givens[x][y] == 0)
                 open.append({x, y});
     QVERIFY(!open.isEmpty());
-    for (const BoardCursor& cell : open) {
+    for (const Cell& cell : open) {
         QVERIFY(!window->congratulation());
         walkCursorTo(cell, board.BoardSize);
         pressKey(Qt::Key(Qt::Key_0 + board.Solution[cell.x][cell.y]));

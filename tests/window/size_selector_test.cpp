@@ -18,13 +18,12 @@ using namespace quimbel::window_test;
 
 namespace {
 
-// A board fit to play: a size with puzzles, drawn in the layout of that size,
-// no deal left running.
+// A board fit to play: a size with puzzles, drawn in the layout of that size.
 bool boardIsSound(const Tfquimbel& window)
 {
     const Board& board = window.board();
-    return board.BoardSize >= 5 && board.BoardSize <= 8 && !board.Busy
-        && board.CellSize == boardLayout(window).CellSize;
+    return board.BoardSize >= 5 && board.BoardSize <= 8
+        && paintBox(window)->layout().CellSize == boardLayout(window).CellSize;
 }
 
 // One step of a row's input, to the control with the focus.

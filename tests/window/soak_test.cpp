@@ -571,8 +571,6 @@ QString Soak::check(Deals mayDeal, const Board& before)
 QString Soak::checkBoard(const Board& board)
 {
     const int n = board.BoardSize;
-    if (board.Busy)
-        return QStringLiteral("Busy is left set");
     if (!catalogueHolds(n) || !possible_.sizeHeld(n))
         return QStringLiteral("BoardSize %1 is no size of the catalogue").arg(n);
     const int number = possible_.numberOf(dealtPuzzle(board));
@@ -635,7 +633,7 @@ QString Soak::checkPicture(const Board& board)
     if (box_->hasFocus()) {
         withCursor = expected_;
         QPainter painter(&withCursor);
-        const BoardCursor cursor = BoardKeys::of(*box_)->cursor();
+        const Cell cursor = BoardKeys::of(*box_)->cursor();
         drawCursorMark(painter, computeLayout(area.width(), area.height(), drawn.BoardSize),
                        {cursor.x, cursor.y});
     }

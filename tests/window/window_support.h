@@ -109,7 +109,7 @@ inline void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifi
 }
 
 // The board's keyboard cursor walked to cell by arrow keys from wherever it is.
-inline void walkCursorTo(BoardCursor cell, int n)
+inline void walkCursorTo(Cell cell, int n)
 {
     pressKey(Qt::Key_Home);
     for (int i = 0; i < n; ++i)
@@ -121,7 +121,7 @@ inline void walkCursorTo(BoardCursor cell, int n)
 }
 
 // The first cell, row by row, that holds a given (or, with given false, that is open).
-inline BoardCursor firstCell(const Board& board, bool given)
+inline Cell firstCell(const Board& board, bool given)
 {
     for (int y = 1; y <= board.BoardSize; ++y)
         for (int x = 1; x <= board.BoardSize; ++x)
@@ -133,7 +133,7 @@ inline BoardCursor firstCell(const Board& board, bool given)
 // The centre of the first open cell, row by row: where a click enters a digit.
 inline QPoint openCellCentre(const Tfquimbel& window)
 {
-    const BoardCursor open = firstCell(window.board(), false);
+    const Cell open = firstCell(window.board(), false);
     return cellCentre(window, open.x, open.y);
 }
 

@@ -119,9 +119,8 @@ void WindowTest::startUpShowsSixBySix()
     auto window = openWindow();
     const Board& board = window->board();
     QCOMPARE(board.BoardSize, 6);
-    QCOMPARE(board.CellSize, 93);
+    QCOMPARE(paintBox(*window)->layout().CellSize, 93);
     QVERIFY(board.Givens == board.Entries);
-    QVERIFY(!board.Busy);
     QCOMPARE(QApplication::focusWidget(), child<QCheckBox>(*window, "CB1"));
 
     // The navy frame of the 6 x 6 layout is on screen, one pixel outside the grid.

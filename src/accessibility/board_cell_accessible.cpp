@@ -1,36 +1,42 @@
 // A board cell for assistive tools, read from the board and changed through its keys.
-#include "controls/board_cell_accessible.h"
+#include "accessibility/board_cell_accessible.h"
 
 #include <QWidget>
 #include <QWindow>
 
-#include "controls/paint_box.h"
+#include "accessibility/board_announcer.h"
+#include "board_view/geometry.h"
+#include "controller/game_controller.h"
 #include "controls/board_keys.h"
-#include "game/board.h"
+#include "controls/paint_box.h"
 
 namespace quimbel {
 
-BoardCellAccessible::BoardCellAccessible(QWidget* board, BoardCursor cell)
+BoardCellAccessible::BoardCellAccessible(QWidget* board, Cell cell)
     : board_(board), cell_(cell)
 {
 }
 
-BoardKeys* BoardCellAccessible::keys() const
+BoardAnnouncer* BoardCellAccessible::announcer() const
 {
-    return board_ ? BoardKeys::of(*board_) : nullptr;
+    return board_ ? BoardAnnouncer::of(*board_) : nullptr;
+}
+
+// Only while valid.
+const Board& BoardCellAccessible::board() const
+{
+    return announcer()->controller().board();
 }
 
 bool BoardCellAccessible::isValid() const
 {
-    const BoardKeys* k = keys();
-    const int n = k ? k->board().BoardSize : 0;
-    return cell_.x >= 1 && cell_.y >= 1 && cell_.x <= n && cell_.y <= n;
+    const BoardAnnouncer* a = announcer();
+    return a && onBoard(a->controller().board(), cell_);
 }
 
 bool BoardCellAccessible::isGiven() const
 {
-    const Board& board = keys()->board();
-    return board.Givens[cell_.x][cell_.y] != 0;
+    return quimbel::isGiven(board(), cell_);
 }
 
 QWindow* BoardCellAccessible::window() const
@@ -60,8 +66,8 @@ QString BoardCellAccessible::text(QAccessible::Text t) const
     if (!isValid())
         return {};
     switch (t) {
-    case QAccessible::Name: return keys()->cellName(cell_);
-    case QAccessible::Value: return keys()->cellContent(cell_);
+    case QAccessible::Name: return announcer()->cellName(cell_);
+    case QAccessible::Value: return announcer()->cellContent(cell_);
     default: return {};
     }
 }
@@ -71,10 +77,8 @@ QRect BoardCellAccessible::rect() const
     if (!isValid())
         return {};
     // Where the last drawing put the cell.
-    const Layout& layout = keys()->box().layout();
-    const QPoint topLeft(layout.OriginX + (cell_.x - 1) * layout.CellSize,
-                         layout.OriginY + (cell_.y - 1) * layout.CellSize);
-    return {board_->mapToGlobal(topLeft), QSize(layout.CellSize, layout.CellSize)};
+    const QRect square = cellRect(announcer()->keys().box().layout(), cell_.x, cell_.y);
+    return {board_->mapToGlobal(square.topLeft()), square.size()};
 }
 
 QAccessible::State BoardCellAccessible::state() const
@@ -85,8 +89,8 @@ QAccessible::State BoardCellAccessible::state() const
         return state;
     }
     state.focusable = true;
-    const BoardKeys* k = keys();
-    state.focused = k->showsCursor() && k->cursor() == cell_;
+    const BoardKeys& keys = announcer()->keys();
+    state.focused = keys.showsCursor() && keys.cursor() == cell_;
     state.readOnly = isGiven();
     state.invisible = !board_->isVisible();
     return state;
@@ -105,18 +109,18 @@ void BoardCellAccessible::doAction(const QString& actionName)
 {
     if (!isValid())
         return;
-    BoardKeys* k = keys();
+    BoardKeys& keys = announcer()->keys();
     if (actionName == pressAction() && !isGiven())
-        k->press(cell_);
+        keys.press(cell_);
     else if (actionName == setFocusAction())
-        k->moveCursor(cell_, true);
+        keys.moveCursor(cell_, true);
 }
 
 QVariant BoardCellAccessible::currentValue() const
 {
     if (!isValid())
         return {};
-    return keys()->board().Entries[cell_.x][cell_.y];
+    return board().entry(cell_);
 }
 
 void BoardCellAccessible::setCurrentValue(const QVariant& value)
@@ -124,14 +128,14 @@ void BoardCellAccessible::setCurrentValue(const QVariant& value)
     bool isNumber = false;
     const int digit = value.toInt(&isNumber);
     if (isValid() && isNumber)
-        keys()->enter(cell_, digit);
+        announcer()->keys().enter(cell_, digit);
 }
 
 QVariant BoardCellAccessible::maximumValue() const
 {
     if (!isValid())
         return {};
-    return MaxDigit(keys()->board().BoardSize);
+    return MaxDigit(board().BoardSize);
 }
 
 }  // namespace quimbel

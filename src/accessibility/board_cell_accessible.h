@@ -4,20 +4,22 @@
 #include <QAccessible>
 #include <QPointer>
 
-#include "game/board_cursor.h"
+#include "game/board.h"
+
+#include "game/cell.h"
 
 class QWidget;
 
 namespace quimbel {
 
-class BoardKeys;
+class BoardAnnouncer;
 
 class BoardCellAccessible : public QAccessibleInterface,
                             public QAccessibleTableCellInterface,
                             public QAccessibleActionInterface,
                             public QAccessibleValueInterface {
 public:
-    BoardCellAccessible(QWidget* board, BoardCursor cell);
+    BoardCellAccessible(QWidget* board, Cell cell);
 
     // QAccessibleInterface
     bool isValid() const override;
@@ -58,14 +60,15 @@ public:
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 
-    BoardCursor cell() const { return cell_; }
+    Cell cell() const { return cell_; }
 
 private:
-    BoardKeys* keys() const;
+    BoardAnnouncer* announcer() const;
+    const Board& board() const;
     bool isGiven() const;
 
     QPointer<QWidget> board_;
-    BoardCursor cell_;
+    Cell cell_;
 };
 
 }  // namespace quimbel

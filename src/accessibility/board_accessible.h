@@ -6,7 +6,7 @@
 
 namespace quimbel {
 
-class BoardKeys;
+class BoardAnnouncer;
 
 // The table over the board's widget. Its cells live as long as the deal:
 // a new puzzle, or a new size, makes new ones.
@@ -15,10 +15,10 @@ public:
     explicit BoardAccessible(QWidget* board);
     ~BoardAccessible() override;
 
-    // For the widget that carries BoardKeys; none for any other.
+    // For the widget that carries the board's announcer; none for any other.
     static QAccessibleInterface* create(const QString& className, QObject* object);
 
-    BoardKeys* keys() const;
+    BoardAnnouncer* announcer() const;
 
     // QAccessibleInterface
     void* interface_cast(QAccessible::InterfaceType type) override;

@@ -1,11 +1,13 @@
 // The board's table for assistive tools: its cells, found by index, by row and column or by point.
-#include "controls/board_accessible.h"
+#include "accessibility/board_accessible.h"
 
 #include <QWidget>
 
-#include "controls/paint_box.h"
-#include "controls/board_cell_accessible.h"
+#include "accessibility/board_announcer.h"
+#include "accessibility/board_cell_accessible.h"
+#include "controller/game_controller.h"
 #include "controls/board_keys.h"
+#include "controls/paint_box.h"
 
 namespace quimbel {
 
@@ -21,14 +23,14 @@ BoardAccessible::~BoardAccessible()
 QAccessibleInterface* BoardAccessible::create(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget || !BoardKeys::of(*widget))
+    if (!widget || !BoardAnnouncer::of(*widget))
         return nullptr;
     return new BoardAccessible(widget);
 }
 
-BoardKeys* BoardAccessible::keys() const
+BoardAnnouncer* BoardAccessible::announcer() const
 {
-    return BoardKeys::of(*widget());
+    return BoardAnnouncer::of(*widget());
 }
 
 void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -47,8 +49,8 @@ QString BoardAccessible::text(QAccessible::Text t) const
 
 int BoardAccessible::rowCount() const
 {
-    const BoardKeys* k = keys();
-    return k ? k->board().BoardSize : 0;
+    const BoardAnnouncer* a = announcer();
+    return a ? a->controller().board().BoardSize : 0;
 }
 
 int BoardAccessible::columnCount() const
@@ -70,8 +72,8 @@ void BoardAccessible::dropCells() const
 
 void BoardAccessible::dropCellsOfEarlierDeals() const
 {
-    const BoardKeys* k = keys();
-    const int deal = k ? k->deals() : 0;
+    const BoardAnnouncer* a = announcer();
+    const int deal = a ? a->deals() : 0;
     if (deal != cellsOfDeal_) {
         dropCells();
         cellsOfDeal_ = deal;
@@ -86,7 +88,7 @@ QAccessibleInterface* BoardAccessible::child(int index) const
     dropCellsOfEarlierDeals();
     if (const auto found = cells_.constFind(index); found != cells_.constEnd())
         return QAccessible::accessibleInterface(*found);
-    auto* cell = new BoardCellAccessible(widget(), {index % n + 1, index / n + 1});
+    auto* cell = new BoardCellAccessible(widget(), cellAtReadingIndex(index, n));
     cells_.insert(index, QAccessible::registerAccessibleInterface(cell));
     return cell;
 }
@@ -106,7 +108,7 @@ QAccessibleInterface* BoardAccessible::cellAt(int row, int column) const
     const int n = rowCount();
     if (row < 0 || column < 0 || row >= n || column >= n)
         return nullptr;
-    return child(row * n + column);
+    return child(readingIndex(Cell{column + 1, row + 1}, n));
 }
 
 QString BoardAccessible::rowDescription(int row) const
@@ -121,19 +123,19 @@ QString BoardAccessible::columnDescription(int column) const
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const
 {
-    const BoardKeys* k = keys();
-    if (!k)
+    const BoardAnnouncer* a = announcer();
+    if (!a)
         return nullptr;
-    const auto cell = k->box().cellAt(widget()->mapFromGlobal(QPoint(x, y)));
+    const auto cell = a->keys().box().cellAt(widget()->mapFromGlobal(QPoint(x, y)));
     return cell ? cellAt(cell->y - 1, cell->x - 1) : nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const
 {
-    const BoardKeys* k = keys();
-    if (!k || !k->showsCursor())
+    const BoardAnnouncer* a = announcer();
+    if (!a || !a->keys().showsCursor())
         return nullptr;
-    return cellAt(k->cursor().y - 1, k->cursor().x - 1);
+    return cellAt(a->keys().cursor().y - 1, a->keys().cursor().x - 1);
 }
 
 void BoardAccessible::modelChange(QAccessibleTableModelChangeEvent*)

@@ -1,10 +1,10 @@
 // Hands Qt the accessible interfaces Qt's own factories do not know.
-#include "controls/accessible_factory.h"
+#include "accessibility/accessible_factory.h"
 
 #include <QAccessibleWidget>
 #include <QWidget>
 
-#include "controls/board_accessible.h"
+#include "accessibility/board_accessible.h"
 
 namespace quimbel {
 

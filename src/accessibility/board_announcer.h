@@ -1,0 +1,48 @@
+// What assistive tools hear of the board: its new tables, its changed cells and the cursor's cell as the focus.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include "game/change.h"
+
+class QWidget;
+
+namespace quimbel {
+
+class BoardKeys;
+class GameController;
+class TPaintBox;
+
+// Sits on the board's paint box beside its keys, and listens to the controller.
+class BoardAnnouncer : public QObject {
+    Q_OBJECT
+
+public:
+    BoardAnnouncer(BoardKeys& keys, GameController& controller);
+
+    static BoardAnnouncer* of(const QWidget& box);
+
+    BoardKeys& keys() const { return keys_; }
+    const GameController& controller() const { return controller_; }
+    // How many new boards the table has had: a cell of an earlier one is gone.
+    int deals() const { return deals_; }
+
+    // The spoken names, of the board as it is.
+    QString cellName(Cell cell) const;
+    QString cellContent(Cell cell) const;
+
+private:
+    void boardChanged(const Change& change);
+    void announceChangedNames();
+    void announceFocus() const;
+    QWidget* box() const;
+
+    BoardKeys& keys_;
+    const GameController& controller_;
+    int deals_ = 0;
+    QStringList announcedNames_;  // the cells' names as assistive tools last heard them
+};
+
+}  // namespace quimbel
