@@ -25,8 +25,10 @@ GameController::GameController(QObject* parent)
 
 void GameController::run(Change change, const GameState& before)
 {
-    // The first deal is where the game starts, not a step anybody undoes.
-    if (change.kind != Change::Kind::Nothing && before.board.BoardSize > 0)
+    // The first deal is where the game starts, not a step anybody undoes; a
+    // deal of the one puzzle of its size may give the very same board again.
+    if (change.kind != Change::Kind::Nothing && before.board.BoardSize > 0
+        && !(before.board == game_.board()))
         history_.record(before);
     finish(change);
 }

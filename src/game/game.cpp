@@ -47,9 +47,9 @@ Change Game::hint()
     return {};
 }
 
-Change Game::deal(std::int32_t n)
+Change Game::deal(Board from, std::int32_t n)
 {
-    std::optional<DealtBoard> dealt = dealer_(board(), *catalogue_, n, random_);
+    std::optional<DealtBoard> dealt = dealer_(from, *catalogue_, n, random_);
     if (!dealt)
         return {};
     state_.board = dealt->board;
@@ -59,13 +59,17 @@ Change Game::deal(std::int32_t n)
 
 Change Game::newGame(std::int32_t n)
 {
-    return deal(n);
+    return deal(board(), n);
 }
 
+// A size without puzzles leaves the game as it was, LastPuzzle too: nothing
+// could tell, as the next deal is at another size, and an undo step that
+// shows nothing would puzzle the player.
 Change Game::changeSize(std::int32_t n)
 {
-    state_.board.LastPuzzle = -1;
-    return deal(n);
+    Board from = board();
+    from.LastPuzzle = -1;
+    return deal(from, n);
 }
 
 Change Game::showCorrect(bool on)

@@ -61,7 +61,7 @@ public:
     Change hint();
     // "Neues Spiel": another puzzle of size n than the one dealt last.
     Change newGame(std::int32_t n);
-    // The size selector changed: any puzzle of size n.
+    // The size selector changed: any puzzle of size n, the one dealt last included.
     Change changeSize(std::int32_t n);
     // "korrekte Einträge".
     Change showCorrect(bool on);
@@ -69,7 +69,7 @@ public:
     bool solved() const;
 
 private:
-    Change deal(std::int32_t n);
+    Change deal(Board from, std::int32_t n);
 
     const Catalogue* catalogue_;
     Dealer dealer_;
