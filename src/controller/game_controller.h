@@ -22,6 +22,7 @@ public:
     // Replaces the clock seed, so that a test can replay a whole game.
     void seed(RandomSource::result_type seed) { game_.seed(seed); }
 
+    std::size_t undoSteps() const { return history_.undoSteps(); }
     bool canUndo() const { return history_.canUndo(); }
     bool canRedo() const { return history_.canRedo(); }
 

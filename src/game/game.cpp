@@ -62,14 +62,12 @@ Change Game::newGame(std::int32_t n)
     return deal(board(), n);
 }
 
-// A size without puzzles leaves the game as it was, LastPuzzle too: nothing
-// could tell, as the next deal is at another size, and an undo step that
-// shows nothing would puzzle the player.
+// Even a size without puzzles forgets the puzzle dealt last, though it deals
+// nothing and so changes nothing a player sees.
 Change Game::changeSize(std::int32_t n)
 {
-    Board from = board();
-    from.LastPuzzle = -1;
-    return deal(from, n);
+    state_.board.LastPuzzle = -1;
+    return deal(board(), n);
 }
 
 Change Game::showCorrect(bool on)

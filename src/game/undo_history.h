@@ -33,13 +33,9 @@ public:
         return step(redo_, undo_, std::move(current));
     }
 
+    std::size_t undoSteps() const { return undo_.size(); }
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
-    void clear()
-    {
-        undo_.clear();
-        redo_.clear();
-    }
 
 private:
     std::optional<State> step(std::deque<State>& from, std::deque<State>& to, State current)

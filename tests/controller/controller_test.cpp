@@ -42,16 +42,19 @@ class ControllerTest : public QObject {
 
 private slots:
     // 200 operations of every kind, then undo step by step back to the first
-    // deal and redo step by step to the end, against the boards seen on the way.
+    // deal and redo step by step to the end, against the boards seen on the
+    // way: before each step, and at the end.
     void undoAndRedoWalkAMixedGame()
     {
         GameController controller;
         start(controller, 2024);
         std::mt19937 choose(7);
         auto below = [&choose](int n) { return int(choose() % unsigned(n)); };
-        std::vector<Board> seen{controller.board()};
+        std::vector<Board> seen;
         for (int step = 0; step < 200; ++step) {
-            const int n = controller.board().BoardSize;
+            const Board before = controller.board();
+            const std::size_t steps = controller.undoSteps();
+            const int n = before.BoardSize;
             const Cell cell{1 + below(n), 1 + below(n)};
             switch (below(7)) {
             case 0: controller.cycle(cell); break;
@@ -62,9 +65,12 @@ private slots:
             case 5: controller.changeSize(5 + below(5)); break;
             case 6: controller.showCorrect(below(2) == 1); break;
             }
-            if (!(controller.board() == seen.back()))
-                seen.push_back(controller.board());
+            if (controller.undoSteps() == steps + 1)
+                seen.push_back(before);
+            else
+                QCOMPARE(controller.undoSteps(), steps);
         }
+        seen.push_back(controller.board());
         QVERIFY(seen.size() > 100);
         for (auto it = seen.rbegin() + 1; it != seen.rend(); ++it) {
             QVERIFY(controller.canUndo());

@@ -95,8 +95,10 @@ private slots:
         }
         QCOMPARE(change.kind, kind);
         QVERIFY(!change.restored);
-        // What it says is what happened.
-        QCOMPARE(changeBetween(before, game.board()).kind, kind);
+        // What it says is what a player sees happen; the size without puzzles
+        // also forgot the puzzle dealt last.
+        QCOMPARE(changeBetween(before, game.board()).kind,
+                 operation == 9 ? Change::Kind::Board : kind);
         if (kind == Change::Kind::Cell)
             QCOMPARE(changeBetween(before, game.board()).cell, change.cell);
     }
@@ -147,13 +149,17 @@ private slots:
         }
     }
 
-    // A deal keeps the switch, and a section of one puzzle deals it again.
+    // A deal keeps the switch; a size change forgets the puzzle dealt last; a
+    // section of one puzzle deals it again.
     void dealsKeepTheSwitch()
     {
         Game game = dealtGame(7);
         game.showCorrect(true);
         game.newGame(7);
         QVERIFY(game.board().ShowCorrect);
+        game.changeSize(9);
+        QCOMPARE(game.board().LastPuzzle, -1);
+        QCOMPARE(game.board().BoardSize, 7);
         game.changeSize(5);
         QVERIFY(game.board().ShowCorrect);
         QCOMPARE(game.changeSize(5).kind, Change::Kind::Board);
