@@ -23,6 +23,7 @@
 #include "board_view/renderer.h"
 #include "controls/board_keys.h"
 #include "controls/paint_box.h"
+#include "controller/game_controller.h"
 #include "uquimbel.h"
 
 namespace quimbel::window_test {
