@@ -169,9 +169,9 @@ void Tfquimbel::createPaintBox()
     PBox1 = place(new TPaintBox(controller_->board(), Panel1), QStringLiteral("PBox1"), PanelWidth,
                   0, ClientWidth - PanelWidth, ClientHeight);
     connect(PBox1, &TPaintBox::mouseDown, this, &Tfquimbel::PBox1MouseDown);
-    PBox1Keys = new BoardKeys(*PBox1, *controller_);
+    boardKeys_ = new BoardKeys(*PBox1, *controller_);
     connect(controller_, &GameController::changed, PBox1, &TPaintBox::showBoard);
-    new BoardAnnouncer(*PBox1Keys, *controller_);
+    new BoardAnnouncer(*boardKeys_, *controller_);
     connect(controller_, &GameController::changed, this, &Tfquimbel::showRestored);
     connect(controller_, &GameController::solved, this, &Tfquimbel::congratulate);
     // What the first frame does not show waits until it is on screen.

@@ -91,7 +91,7 @@ private:
     QWidget* Panel1 = nullptr;
     QWidget* Panel3 = nullptr;
     TPaintBox* PBox1 = nullptr;
-    BoardKeys* PBox1Keys = nullptr;
+    BoardKeys* boardKeys_ = nullptr;
     QLabel* Label1 = nullptr;
     TSpinEdit* SpinEdit1 = nullptr;
     QPushButton* Button1 = nullptr;

@@ -32,7 +32,12 @@ struct Board {
     // Copies Entries into Givens.
     void snapshotGivens();
 
+    // Every grid read by cell, whatever its index order.
     std::int32_t entry(Cell cell) const { return Entries[cell.x][cell.y]; }
+    std::int32_t solution(Cell cell) const { return Solution[cell.x][cell.y]; }
+    std::int32_t given(Cell cell) const { return Givens[cell.x][cell.y]; }
+    bool wallRight(Cell cell) const { return WallRight[cell.y][cell.x] != 0; }
+    bool wallBelow(Cell cell) const { return WallBelow[cell.x][cell.y] != 0; }
 
     friend bool operator==(const Board&, const Board&) = default;
 };
@@ -46,14 +51,14 @@ inline bool onBoard(const Board& board, Cell cell)
 // A given is a cell the player may not change; it shows in blue.
 inline bool isGiven(const Board& board, Cell cell)
 {
-    return board.Givens[cell.x][cell.y] != 0;
+    return board.given(cell) != 0;
 }
 
 // An entry that agrees with the solution: what the yellow highlight marks.
 inline bool isCorrect(const Board& board, Cell cell)
 {
-    const std::int32_t v = board.Entries[cell.x][cell.y];
-    return v > 0 && v == board.Solution[cell.x][cell.y];
+    const std::int32_t v = board.entry(cell);
+    return v > 0 && v == board.solution(cell);
 }
 
 }  // namespace quimbel

@@ -35,8 +35,8 @@ Puzzle wallsOfBoard(const Board& board)
         for (std::int32_t column = 0; column < n; ++column) {
             const std::int32_t x = column + 1;
             const std::int32_t y = row + 1;
-            puzzle.wallRight[row][column] = x < n && board.WallRight[y][x] != 0;
-            puzzle.wallBelow[column][row] = y < n && board.WallBelow[x][y] != 0;
+            puzzle.wallRight[row][column] = x < n && board.wallRight({x, y});
+            puzzle.wallBelow[column][row] = y < n && board.wallBelow({x, y});
         }
     return puzzle;
 }
