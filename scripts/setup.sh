@@ -2,7 +2,7 @@
 # Installs the Debian packages that one command needs, where missing:
 #   setup.sh play      building and playing: compiler, CMake, Qt, the fonts, Qt's German texts
 #   setup.sh test      also the optional test tools (the default)
-#   setup.sh package   also what dpkg-buildpackage needs, and lintian
+#   setup.sh package   also what dpkg-buildpackage needs, git and lintian
 # As root directly, otherwise through a sudo that needs no password. Without either
 # it prints the apt command once and stops only when a required package is missing.
 # Optional packages that cannot be installed never stop a build: the tests that
@@ -26,7 +26,7 @@ case $command in
       debootstrap curl lintian              # the run on the next Debian release
     )
     if [ "$command" = package ]; then
-      required+=(build-essential debhelper dpkg-dev)
+      required+=(build-essential debhelper dpkg-dev git)
     fi
     ;;
   *)
