@@ -244,4 +244,36 @@ inline QString cutRulesLine(const Tfquimbel& window)
     return {};
 }
 
+// Whether a check was left out because the machine lacks what it needs.
+inline bool& somethingMissing()
+{
+    static bool missing = false;
+    return missing;
+}
+
+// A test program's exit status: 77, which the test command counts as skipped,
+// when it passed but left checks out for something missing, so that the summary
+// shows them; its failures otherwise.
+inline int exitStatus(int failures)
+{
+    return failures == 0 && somethingMissing() ? 77 : failures;
+}
+
 }  // namespace quimbel::window_test
+
+// Skips the check for want of what the machine lacks, and says so in the exit status.
+#define QUIMBEL_SKIP_MISSING(reason)                          \
+    do {                                                      \
+        quimbel::window_test::somethingMissing() = true;      \
+        QSKIP(reason);                                        \
+    } while (false)
+
+// QTEST_MAIN, with the exit status above.
+#define QUIMBEL_WINDOW_TEST_MAIN(TestObject)                                        \
+    int main(int argc, char* argv[])                                                \
+    {                                                                               \
+        QApplication application(argc, argv);                                       \
+        application.setAttribute(Qt::AA_Use96Dpi, true);                            \
+        TestObject test;                                                            \
+        return quimbel::window_test::exitStatus(QTest::qExec(&test, argc, argv));   \
+    }
