@@ -130,7 +130,10 @@ void WindowTest::windowCarriesItsIcon()
     QList<QSize> expected;
     for (int size : WindowIconSizes) {
         expected.append(QSize(size, size));
-        QCOMPARE(QImage(QStringLiteral(":/icons/quimbel_%1.png").arg(size)).size(), QSize(size, size));
+        const QImage icon(QStringLiteral(":/icons/quimbel_%1.png").arg(size));
+        QCOMPARE(icon.size(), QSize(size, size));
+        // Outside the frame the desktop shows through, at every size.
+        QVERIFY2(icon.hasAlphaChannel() && qAlpha(icon.pixel(0, 0)) == 0, qPrintable(QString::number(size)));
     }
     // Set once the first frame is on screen.
     QTRY_COMPARE(window->windowIcon().availableSizes(), expected);
