@@ -71,14 +71,14 @@ run() {
 }
 
 # A user outside sudoers: no prompt and no apt, the command once; only a required package stops.
-FAKE_UID=1000 FAKE_SUDO=password FAKE_ABSENT= FAKE_MISSING="fonts-arkpandora xvfb" \
+FAKE_UID=1000 FAKE_SUDO=password FAKE_ABSENT='' FAKE_MISSING="fonts-arkpandora xvfb" \
   run password_sudo_optional 0 'calls!prompt' 'calls!apt-get' \
       'once:apt-get install --no-install-recommends fonts-arkpandora xvfb$'
-FAKE_UID=1000 FAKE_SUDO=password FAKE_ABSENT= FAKE_MISSING="cmake xvfb" \
+FAKE_UID=1000 FAKE_SUDO=password FAKE_ABSENT='' FAKE_MISSING="cmake xvfb" \
   run password_sudo_required 1 'calls!prompt' 'calls!apt-get' \
       'once:apt-get install --no-install-recommends cmake xvfb$' 'once:stopped, the build needs cmake'
 # A sudo that needs no password installs through it, without asking.
-FAKE_UID=1000 FAKE_SUDO=free FAKE_ABSENT= FAKE_MISSING="xvfb" \
+FAKE_UID=1000 FAKE_SUDO=free FAKE_ABSENT='' FAKE_MISSING="xvfb" \
   run free_sudo 0 'calls!prompt' 'calls:apt-get .* update' 'calls:apt-get .* install .* xvfb$'
 # An optional package the archive lacks is named and costs nothing, not even an update.
 FAKE_UID=0 FAKE_SUDO=password FAKE_ABSENT=fonts-arkpandora FAKE_MISSING=fonts-arkpandora \
