@@ -2,10 +2,11 @@
 # Installs the Debian packages that one command needs, where missing:
 #   setup.sh play      building and playing: compiler, CMake, Qt, the fonts, Qt's German texts
 #   setup.sh test      also the optional test tools (the default)
-#   setup.sh package   also what dpkg-buildpackage needs, and lintian
-# As root directly, otherwise through sudo. With neither it prints the apt command
-# and stops only when a required package is missing. Optional packages that cannot
-# be installed never stop a build: the tests that need them skip.
+#   setup.sh package   also what dpkg-buildpackage needs, git and lintian
+# As root directly, otherwise through a sudo that needs no password. Without either
+# it prints the apt command once and stops only when a required package is missing.
+# Optional packages that cannot be installed never stop a build: the tests that
+# need them skip.
 set -euo pipefail
 
 command=${1:-test}
@@ -20,11 +21,12 @@ case $command in
       xvfb x11-utils x11-xserver-utils      # private X servers and their probes
       weston qt6-wayland                    # the native Wayland test
       at-spi2-core dbus python3-pyatspi     # the accessibility tests
+      fonts-noto-mono fonts-urw-base35      # stand-in fonts the rules text is tried in
       libbenchmark-dev libxcb-xtest0-dev libxcb-damage0-dev openbox  # the benchmarks
       debootstrap curl lintian              # the run on the next Debian release
     )
     if [ "$command" = package ]; then
-      required+=(build-essential debhelper dpkg-dev)
+      required+=(build-essential debhelper dpkg-dev git)
     fi
     ;;
   *)
@@ -39,18 +41,39 @@ missing() {
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || echo "$p"
   done
 }
+in_archive() {
+  [ -n "$(apt-cache show --no-all-versions "$1" 2>/dev/null)" ]
+}
+# An optional package this release's archive does not have is named and left out
+# before anything runs, so that it costs no apt-get update and no sudo on every run.
+# Without any package lists the archive cannot tell; then the update below asks it.
+without_absent() {
+  local p
+  for p in "$@"; do
+    if in_archive "$p"; then
+      echo "$p"
+    else
+      echo "setup: optional package $p is not in this system's archive; going on without it" >&2
+    fi
+  done
+}
 mapfile -t need < <(missing "${required[@]}")
 mapfile -t want < <(missing "${optional[@]}")
+if apt-cache policy 2>/dev/null | grep -q ' Packages$'; then
+  mapfile -t want < <(without_absent "${want[@]}")
+fi
 all=("${need[@]}" "${want[@]}")
 [ ${#all[@]} -eq 0 ] && exit 0
 
+# A sudo that would ask for a password (outside sudoers, or with no terminal to
+# ask on) counts as none: one message here instead of a prompt per package.
 if [ "$(id -u)" -eq 0 ]; then
   as_root=()
-elif command -v sudo >/dev/null 2>&1; then
-  as_root=(sudo)
+elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+  as_root=(sudo -n)
 else
   echo "setup: these Debian packages are missing: ${all[*]}" >&2
-  echo "setup: there is neither root nor sudo here; as root, run:" >&2
+  echo "setup: there is neither root nor a sudo without password here; as root, run:" >&2
   echo "  apt-get update && apt-get install --no-install-recommends ${all[*]}" >&2
   if [ ${#need[@]} -gt 0 ]; then
     echo "setup: stopped, the build needs ${need[*]}." >&2
@@ -71,15 +94,8 @@ if [ ${#need[@]} -gt 0 ] && ! install "${need[@]}"; then
   echo "setup: stopped, could not install what the build needs: ${need[*]}" >&2
   exit 1
 fi
-# What this release's archive does not have is named, not tried.
-available=()
-for p in "${want[@]}"; do
-  if [ -n "$(apt-cache show --no-all-versions "$p" 2>/dev/null)" ]; then
-    available+=("$p")
-  else
-    echo "setup: optional package $p is not in this system's archive; going on without it" >&2
-  fi
-done
+# Now that the lists are fresh, what the archive does not have is named, not tried.
+mapfile -t available < <(without_absent "${want[@]}")
 # All at once; should that fail, one at a time, so that one bad package does not keep out the others.
 if [ ${#available[@]} -gt 0 ] && ! install "${available[@]}"; then
   for p in "${available[@]}"; do

@@ -9,6 +9,9 @@
 # new one. Inside, scripts/setup.sh installs what the tree needs, and warnings are errors:
 # compiler warnings through QUIMBEL_WERROR, lintian warnings too.
 #
+# It prints one line per step; what a step prints (dpkg's progress among it) goes to the
+# step's log in the cache, whose end is shown when the step fails.
+#
 # Without root, debootstrap, curl or an answer from the archive it prints one line and
 # exits 0; a suite the archive does not have, and anything that fails inside, fail the run.
 set -euo pipefail
@@ -60,6 +63,18 @@ mkdir -p "$cache"
 exec 9>"$cache/$suite.lock"
 flock 9
 
+# step NAME WHAT COMMAND...: one line that says what, the command's output in
+# $cache/$suite.NAME.log.
+step() {
+  local name=$1 log=$cache/$suite.$1.log
+  say "$2 (log: $log)"
+  shift 2
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 30 "$log"
+    say "FAILED: $name, after $((SECONDS - start)) s (whole log: $log)"
+    exit 1
+  fi
+}
 in_chroot() {
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
@@ -92,21 +107,16 @@ if awk -v root="$root/" 'index($5 "/", root) == 1 { found = 1 } END { exit !foun
 fi
 stamp=$root/var/lib/quimbel-chroot-refreshed
 if [ -n "${QUIMBEL_CHROOT_FRESH:-}" ] || [ ! -x "$root/usr/bin/apt-get" ] || [ ! -e "$stamp" ]; then
-  say "making a minimal chroot from $mirror in $root"
   rm -rf "$root.new"
-  debootstrap --variant=minbase "$suite" "$root.new" "$mirror" >"$cache/$suite.debootstrap.log" 2>&1 || {
-    tail -n 30 "$cache/$suite.debootstrap.log"
-    say "FAILED: debootstrap (whole log: $cache/$suite.debootstrap.log)"
-    exit 1
-  }
+  step debootstrap "making a minimal chroot from $mirror in $root" \
+    debootstrap --variant=minbase "$suite" "$root.new" "$mirror"
   rm -rf "$root"
   mv "$root.new" "$root"
   touch "$stamp"
 elif [ -n "$(find "$stamp" -mtime +6)" ]; then
-  say "upgrading the chroot in $root, last refreshed $(date -r "$stamp" +%F)"
   mount_into_chroot
-  in_chroot apt-get -o DPkg::Lock::Timeout=600 update -qq
-  in_chroot env DEBIAN_FRONTEND=noninteractive apt-get dist-upgrade -y -qq
+  step upgrade "upgrading the chroot in $root, last refreshed $(date -r "$stamp" +%F)" in_chroot bash -c 'apt-get -o DPkg::Lock::Timeout=600 update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get dist-upgrade -y -qq'
   unmount_all
   touch "$stamp"
 else
@@ -120,8 +130,14 @@ git clone --quiet --no-checkout "$tree" "$root/build/quimbel"
 git -C "$root/build/quimbel" checkout --quiet --detach "$(git rev-parse HEAD)"
 say "testing $(git log -1 --format='%h %s')"
 
-in_chroot QUIMBEL_WERROR=ON bash -c 'cd /build/quimbel && bash scripts/test.sh && bash scripts/package.sh' || {
-  say "FAILED after $((SECONDS - start)) s"
-  exit 1
+# The set-up first, on its own, so that dpkg's progress goes to its log; the test command
+# then finds nothing missing.
+in_tree() {
+  in_chroot QUIMBEL_WERROR=ON bash -c "cd /build/quimbel && $1"
 }
-say "passed in $((SECONDS - start)) s"
+step setup "installing what the tree needs" in_tree 'bash scripts/setup.sh package'
+step test "the test command" in_tree 'bash scripts/test.sh'
+step package "the package, with lintian" in_tree 'bash scripts/package.sh'
+log=$cache/$suite.test.log
+say "passed in $((SECONDS - start)) s; $(grep -E '^[0-9]+% tests passed' "$log" || true);" \
+  "$(grep -c '(Skipped)$' "$log" || true) skipped (listed in $log)"

@@ -270,7 +270,7 @@ void Tfquimbel::setTabOrderAndFocus()
     setTabOrder(D1, SpinEdit1);
     setTabOrder(SpinEdit1, PBox1);
     // Going on to the board keeps a typed 5, as a click on the board does.
-    SpinEdit1->keepTextWhenLeavingFor(PBox1);
+    SpinEdit1->keepHiddenValueWhenLeavingFor(PBox1, 5);
     CB1->setFocus();
 }
 

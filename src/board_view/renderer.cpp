@@ -23,8 +23,8 @@ using palette::Navy;
 using palette::White;
 using palette::Yellow;
 
-// The window is not scaled to the screen's density, so points are taken at
-// 96 dpi and the picture is the same on every display.
+// Points are taken at 96 dpi in logical pixels: at any scale factor the digits
+// keep their size against the cells, only drawn finer.
 int pixelsForPoints(int points)
 {
     return (points * 96 + 36) / 72;

@@ -134,10 +134,10 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event)
     // switch to another application or a popup.
     if (event->reason() == Qt::ActiveWindowFocusReason || event->reason() == Qt::PopupFocusReason)
         return;
-    // The new focus widget is already set when the old one hears of it.
-    if (keepsTextFor_ && QApplication::focusWidget() == keepsTextFor_)
-        return;
     const int current = value();
+    // The new focus widget is already set when the old one hears of it.
+    if (keepsHiddenFor_ && QApplication::focusWidget() == keepsHiddenFor_ && current == hiddenValue_)
+        return;
     if (clamped(current) != current)
         setValue(current);
 }

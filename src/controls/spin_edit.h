@@ -31,9 +31,14 @@ public:
     int maximum() const { return maxValue_; }
     int singleStep() const { return 1; }
 
-    // Leaving for this control keeps a typed number outside the range, as a
-    // click on it does when it takes no focus.
-    void keepTextWhenLeavingFor(const QWidget* control) { keepsTextFor_ = control; }
+    // Leaving for this control keeps the text when its value is hiddenValue, a
+    // size outside the range that only typing reaches, as a click on the
+    // control does when it takes no focus. Any other number is put back.
+    void keepHiddenValueWhenLeavingFor(const QWidget* control, int hiddenValue)
+    {
+        keepsHiddenFor_ = control;
+        hiddenValue_ = hiddenValue;
+    }
 
     // The integer a text holds, if it holds exactly one (blanks before it are
     // allowed, as a player may type them).
@@ -57,7 +62,8 @@ private:
 
     int minValue_;
     int maxValue_;
-    const QWidget* keepsTextFor_ = nullptr;
+    const QWidget* keepsHiddenFor_ = nullptr;
+    int hiddenValue_ = 0;
 };
 
 }  // namespace quimbel

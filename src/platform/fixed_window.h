@@ -21,7 +21,8 @@ QMargins frameMargins(const QWidget& window);
 
 // Moves a box that is not shown yet so that its frame, taken to be as wide as
 // the window's own (drawn by the same window manager), is centred on the
-// window's screen. A box's frame is not there before it is shown.
+// window's screen; again as it is shown, once its size is final. A box's frame
+// is not there before it is shown.
 void centreOnScreen(QWidget& box, const QWidget& window);
 
 }  // namespace quimbel

@@ -122,15 +122,6 @@ Found pixelsOf(const QImage& image, QColor colour, QRect within = {})
     return found;
 }
 
-void solveByClicks(Tfquimbel& window)
-{
-    const Board& board = window.board();
-    for (int x = 1; x <= board.BoardSize; ++x)
-        for (int y = 1; y <= board.BoardSize; ++y)
-            while (board.Entries[x][y] != board.Solution[x][y])
-                QTest::mouseClick(paintBox(window), Qt::LeftButton, {}, cellCentre(window, x, y));
-}
-
 }  // namespace
 
 class WaylandWindowTest : public QObject {
@@ -166,6 +157,7 @@ void WaylandWindowTest::init()
 {
     before_ = ourRequests().size();
     window_ = std::make_unique<Tfquimbel>();
+    window_->seedRandom(TestSeed);
     window_->show();
     // weston's headless seat never focuses a window: shown is as far as it goes.
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -274,7 +266,7 @@ void WaylandWindowTest::boardShownSharp()
 
 void WaylandWindowTest::congratulationIsTheWindowsDialog()
 {
-    solveByClicks(*window_);
+    QVERIFY(solveByClicks(*window_));
     QTRY_VERIFY(window_->congratulation() && window_->congratulation()->isVisible());
     QMessageBox* box = window_->congratulation();
     QVERIFY(QTest::qWaitForWindowExposed(box));

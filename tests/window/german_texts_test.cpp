@@ -58,7 +58,7 @@ private slots:
         const QString catalogue =
             QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
         if (!QFile::exists(catalogue))
-            QSKIP("Qt's German catalogue is not installed (Debian: qt6-translations-l10n)");
+            QUIMBEL_SKIP_MISSING("Qt's German catalogue is not installed (Debian: qt6-translations-l10n)");
         QVERIFY(quimbel::installQtGermanTexts(*qApp));
     }
 
@@ -95,5 +95,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(GermanTextsTest)
+QUIMBEL_WINDOW_TEST_MAIN(GermanTextsTest)
 #include "german_texts_test.moc"

@@ -28,24 +28,44 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("keepsSize");
+        QTest::addColumn<QString>("package");  // the Debian package that has the font
         const QString fonts = QStringLiteral("/usr/share/fonts/");
-        // The font the package asks for, at the size the layout was made for.
-        QTest::newRow("Veranda") << fonts + "truetype/arkpandora/Veranda.ttf" << true;
-        // Stand-ins: wider, with serifs, monospaced, taller, wide and round.
-        QTest::newRow("DejaVu Sans") << fonts + "truetype/dejavu/DejaVuSans.ttf" << false;
-        QTest::newRow("DejaVu Serif") << fonts + "truetype/dejavu/DejaVuSerif.ttf" << false;
-        QTest::newRow("DejaVu Sans Mono") << fonts + "truetype/dejavu/DejaVuSansMono.ttf" << false;
-        QTest::newRow("Noto Mono") << fonts + "truetype/noto/NotoMono-Regular.ttf" << false;
-        QTest::newRow("Nimbus Sans") << fonts + "opentype/urw-base35/NimbusSans-Regular.otf" << false;
-        QTest::newRow("URW Gothic") << fonts + "opentype/urw-base35/URWGothic-Book.otf" << false;
+        const struct {
+            const char* name;
+            const char* file;
+            bool keepsSize;
+            const char* package;
+        } rows[] = {
+            // The font the package asks for, at the size the layout was made for.
+            {"Veranda", "truetype/arkpandora/Veranda.ttf", true, "fonts-arkpandora"},
+            // Stand-ins: wider, with serifs, monospaced, taller, wide and round.
+            {"DejaVu Sans", "truetype/dejavu/DejaVuSans.ttf", false, "fonts-dejavu-core"},
+            {"DejaVu Serif", "truetype/dejavu/DejaVuSerif.ttf", false, "fonts-dejavu-core"},
+            {"DejaVu Sans Mono", "truetype/dejavu/DejaVuSansMono.ttf", false, "fonts-dejavu-core"},
+            {"Noto Mono", "truetype/noto/NotoMono-Regular.ttf", false, "fonts-noto-mono"},
+            {"Nimbus Sans", "opentype/urw-base35/NimbusSans-Regular.otf", false, "fonts-urw-base35"},
+            {"URW Gothic", "opentype/urw-base35/URWGothic-Book.otf", false, "fonts-urw-base35"},
+        };
+        // QUIMBEL_FONT picks one row, so that the test command lists each font's run,
+        // and a missing font as skipped.
+        const QString only = qEnvironmentVariable("QUIMBEL_FONT");
+        bool picked = false;
+        for (const auto& row : rows) {
+            if (!only.isEmpty() && only != QLatin1String(row.name))
+                continue;
+            picked = true;
+            QTest::newRow(row.name) << fonts + row.file << row.keepsSize << QString::fromLatin1(row.package);
+        }
+        if (!picked)
+            QFAIL(qPrintable(QStringLiteral("no font %1 in the table").arg(only)));
     }
 
     void everyLineShows()
     {
         QFETCH(QString, file);
         QFETCH(bool, keepsSize);
-        if (!QFile::exists(file))
-            QSKIP("font not installed");
+        if (!skipWithout(file))
+            return;
         id_ = QFontDatabase::addApplicationFont(file);
         QVERIFY(id_ >= 0);
         const QString family = QFontDatabase::applicationFontFamilies(id_).value(0);
@@ -123,13 +143,23 @@ private slots:
     }
 
 private:
+    // Whether the row's font is installed; where not, the check is skipped for want of its package.
+    static bool skipWithout(const QString& file)
+    {
+        if (QFile::exists(file))
+            return true;
+        QFETCH(QString, package);
+        quimbel::window_test::somethingMissing() = true;
+        QTest::qSkip(qPrintable(QStringLiteral("font not installed (Debian: %1)").arg(package)), __FILE__,
+                     __LINE__);
+        return false;
+    }
+
     // The window with file as the system's only font; null, skipping, where it is missing.
     quimbel::Tfquimbel* openWith(const QString& file)
     {
-        if (!QFile::exists(file)) {
-            QTest::qSkip("font not installed", __FILE__, __LINE__);
+        if (!skipWithout(file))
             return nullptr;
-        }
         id_ = QFontDatabase::addApplicationFont(file);
         window_ = std::make_unique<quimbel::Tfquimbel>();
         window_->show();
@@ -180,7 +210,7 @@ int main(int argc, char* argv[])
     qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
     QApplication application(argc, argv);
     RulesTextFontsTest test;
-    return QTest::qExec(&test, argc, argv);
+    return quimbel::window_test::exitStatus(QTest::qExec(&test, argc, argv));
 }
 
 #include "rules_text_fonts_test.moc"

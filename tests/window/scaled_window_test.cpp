@@ -148,7 +148,7 @@ private slots:
         if (QGuiApplication::platformName() != QStringLiteral("xcb"))
             QSKIP("the frame hints are X11 properties");
         if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
-            QSKIP("xprop is not installed (Debian: x11-utils)");
+            QUIMBEL_SKIP_MISSING("xprop is not installed (Debian: x11-utils)");
         QCOMPARE(xprop(*window_, QStringLiteral("_MOTIF_WM_HINTS")).trimmed(),
                  QStringLiteral("_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x24, 0x1a, 0x0, 0x0"));
 
@@ -187,7 +187,9 @@ private slots:
         QCOMPARE(window_->size(), QSize(811, 631));
         xcb_disconnect(other);
 #else
-        QSKIP("built without libxcb");
+        if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+            QSKIP("an outside resize needs an X server");
+        QUIMBEL_SKIP_MISSING("built without libxcb (Debian: libxcb1-dev)");
 #endif
     }
 
@@ -195,5 +197,5 @@ private:
     std::unique_ptr<quimbel::Tfquimbel> window_;
 };
 
-QTEST_MAIN(ScaledWindowTest)
+QUIMBEL_WINDOW_TEST_MAIN(ScaledWindowTest)
 #include "scaled_window_test.moc"

@@ -100,8 +100,9 @@ void SizeSelectorTest::input_data()
     const QString zerosThenEight = QString(9999, u'0') + u'8';
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 
-    // Tab goes on to the board, which keeps the typed text (see the keyboard
-    // tests); Shift+Tab and clicks on other controls put it back into the range.
+    // Tab goes on to the board, which keeps a typed 5 (see the keyboard tests)
+    // and puts any other number back into the range, as Shift+Tab and clicks on
+    // other controls do; a text that is no number stays either way.
 
     // Stepping.
     QTest::newRow("arrow up deals 7") << c << QStringList{"up"} << "7" << 7 << stay << "7" << 7;
@@ -129,6 +130,12 @@ void SizeSelectorTest::input_data()
     QTest::newRow("-3 is put back to 6 on leaving")
         << c << QStringList{"up", "select all", "delete", "type:-3"} << "-3" << 6 << backtab << "6" << 6;
     QTest::newRow("5 deals the 5 x 5, 6 on leaving") << c << typed("5") << "5" << 5 << backtab << "6" << 6;
+    QTest::newRow("12 is put back to 8 on Tab to the board")
+        << c << QStringList{"up", "select all", "delete", "type:12"} << "12" << 6 << tab << "8" << 8;
+    QTest::newRow("9 is put back to 8 on Tab to the board") << c << typed("9") << "9" << 7 << tab << "8" << 8;
+    QTest::newRow("0 is put back to 6 on Tab to the board") << c << typed("0") << "0" << 7 << tab << "6" << 6;
+    QTest::newRow("-3 is put back to 6 on Tab to the board")
+        << c << QStringList{"up", "select all", "delete", "type:-3"} << "-3" << 6 << tab << "6" << 6;
 
     // Typed over the whole text, starting from 7.
     QTest::newRow("+") << c << typed("+") << "+" << 6 << tab << "+" << 6;

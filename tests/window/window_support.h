@@ -43,11 +43,16 @@ inline TPaintBox* paintBox(const Tfquimbel& window)
     return child<TPaintBox>(window, "PBox1");
 }
 
+// The seed every test window deals and hints from, set before its first deal: a
+// fault in dealing or in the hint shows in every run, not only in an unlucky one.
+constexpr RandomSource::result_type TestSeed = 27;
+
 // The window shown and active, as after start-up; activated also on an X
 // server without a window manager, which activates nothing by itself.
 inline std::unique_ptr<Tfquimbel> openWindow()
 {
     auto window = std::make_unique<Tfquimbel>();
+    window->seedRandom(TestSeed);
     window->show();
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window.get()))
@@ -119,6 +124,28 @@ inline void walkCursorTo(Cell cell, int n)
         pressKey(Qt::Key_Right);
     for (int i = 1; i < cell.y; ++i)
         pressKey(Qt::Key_Down);
+}
+
+// Clicks cell (x, y) on until it holds digit; false when one round of clicks
+// through empty and the nine digits never brings it, so that a fault fails at
+// once instead of clicking for ever.
+inline bool clickCellTo(const Tfquimbel& window, int x, int y, int digit)
+{
+    const Board& board = window.board();
+    for (int click = 0; click < 10 && board.Entries[x][y] != digit; ++click)
+        QTest::mouseClick(paintBox(window), Qt::LeftButton, {}, cellCentre(window, x, y));
+    return board.Entries[x][y] == digit;
+}
+
+// Clicks every open cell on to its solution digit; false when one never gets there.
+inline bool solveByClicks(const Tfquimbel& window)
+{
+    const Board& board = window.board();
+    for (int x = 1; x <= board.BoardSize; ++x)
+        for (int y = 1; y <= board.BoardSize; ++y)
+            if (!clickCellTo(window, x, y, board.Solution[x][y]))
+                return false;
+    return true;
 }
 
 // The first cell, row by row, that holds a given (or, with given false, that is open).
@@ -218,4 +245,36 @@ inline QString cutRulesLine(const Tfquimbel& window)
     return {};
 }
 
+// Whether a check was left out because the machine lacks what it needs.
+inline bool& somethingMissing()
+{
+    static bool missing = false;
+    return missing;
+}
+
+// A test program's exit status: 77, which the test command counts as skipped,
+// when it passed but left checks out for something missing, so that the summary
+// shows them; its failures otherwise.
+inline int exitStatus(int failures)
+{
+    return failures == 0 && somethingMissing() ? 77 : failures;
+}
+
 }  // namespace quimbel::window_test
+
+// Skips the check for want of what the machine lacks, and says so in the exit status.
+#define QUIMBEL_SKIP_MISSING(reason)                          \
+    do {                                                      \
+        quimbel::window_test::somethingMissing() = true;      \
+        QSKIP(reason);                                        \
+    } while (false)
+
+// QTEST_MAIN, with the exit status above.
+#define QUIMBEL_WINDOW_TEST_MAIN(TestObject)                                        \
+    int main(int argc, char* argv[])                                                \
+    {                                                                               \
+        QApplication application(argc, argv);                                       \
+        application.setAttribute(Qt::AA_Use96Dpi, true);                            \
+        TestObject test;                                                            \
+        return quimbel::window_test::exitStatus(QTest::qExec(&test, argc, argv));   \
+    }

@@ -64,16 +64,6 @@ int pixelsInCell(const Tfquimbel& window, int x, int y, const QColor& colour)
     return count;
 }
 
-// Clicks every open cell on to its solution digit.
-void solveByClicks(Tfquimbel& window)
-{
-    const Board& board = window.board();
-    for (int x = 1; x <= board.BoardSize; ++x)
-        for (int y = 1; y <= board.BoardSize; ++y)
-            while (board.Entries[x][y] != board.Solution[x][y])
-                QTest::mouseClick(paintBox(window), Qt::LeftButton, {}, cellCentre(window, x, y));
-}
-
 void closeBox(QMessageBox* box)
 {
     QTest::keyClick(box, Qt::Key_Return);
@@ -139,7 +129,10 @@ void WindowTest::windowCarriesItsIcon()
     QList<QSize> expected;
     for (int size : WindowIconSizes) {
         expected.append(QSize(size, size));
-        QCOMPARE(QImage(QStringLiteral(":/icons/quimbel_%1.png").arg(size)).size(), QSize(size, size));
+        const QImage icon(QStringLiteral(":/icons/quimbel_%1.png").arg(size));
+        QCOMPARE(icon.size(), QSize(size, size));
+        // Outside the frame the desktop shows through, at every size.
+        QVERIFY2(icon.hasAlphaChannel() && qAlpha(icon.pixel(0, 0)) == 0, qPrintable(QString::number(size)));
     }
     // Set once the first frame is on screen.
     QTRY_COMPARE(window->windowIcon().availableSizes(), expected);
@@ -408,7 +401,7 @@ found:
 void WindowTest::congratulationOnceAndNoLoop()
 {
     auto window = openWindow();
-    solveByClicks(*window);
+    QVERIFY(solveByClicks(*window));
     QTRY_COMPARE(openMessageBoxes().size(), 1);
     QMessageBox* box = openMessageBoxes().first();
     QCOMPARE(box, window->congratulation());
@@ -470,7 +463,7 @@ void WindowTest::congratulationKeepsTheSelectorsText()
     QFETCH(QString, typed);
     auto window = openWindow();
     const Board& board = window->board();
-    solveByClicks(*window);
+    QVERIFY(solveByClicks(*window));
     QTRY_COMPARE(openMessageBoxes().size(), 1);
     closeBox(openMessageBoxes().first());
     QVERIFY(backToWindow(*window));
@@ -478,8 +471,7 @@ void WindowTest::congratulationKeepsTheSelectorsText()
     // Undo one open cell, so that a single click solves the board again.
     int x = 0, y = 0;
     QVERIFY(firstOpenCell(board, x, y));
-    while (board.Entries[x][y] != 0)
-        QTest::mouseClick(paintBox(*window), Qt::LeftButton, {}, cellCentre(*window, x, y));
+    QVERIFY(clickCellTo(*window, x, y, 0));
     QVERIFY(openMessageBoxes().isEmpty());
 
     auto* spin = child<TSpinEdit>(*window, "SpinEdit1");
@@ -491,8 +483,7 @@ void WindowTest::congratulationKeepsTheSelectorsText()
     const int puzzle = board.LastPuzzle;
     const Grid walls = board.WallRight;
 
-    while (board.Entries[x][y] != board.Solution[x][y])
-        QTest::mouseClick(paintBox(*window), Qt::LeftButton, {}, cellCentre(*window, x, y));
+    QVERIFY(clickCellTo(*window, x, y, board.Solution[x][y]));
     QTRY_COMPARE(openMessageBoxes().size(), 1);
     QCOMPARE(spin->text(), typed);
     QVERIFY(BoardSolved(board));
