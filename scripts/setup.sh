@@ -22,6 +22,7 @@ case $command in
       weston qt6-wayland                    # the native Wayland test
       at-spi2-core dbus python3-pyatspi     # the accessibility tests
       fonts-noto-mono fonts-urw-base35      # stand-in fonts the rules text is tried in
+      orca                                  # the screen reader, heard end to end
       libbenchmark-dev libxcb-xtest0-dev libxcb-damage0-dev openbox  # the benchmarks
       debootstrap curl lintian              # the run on the next Debian release
     )

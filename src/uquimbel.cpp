@@ -1,6 +1,7 @@
 // The main window: layout of the controls and the wiring of every event to the controller.
 #include "uquimbel.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -308,7 +309,6 @@ void Tfquimbel::createShortcuts()
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
     }
-    // A text edit claims Enter for a new line; the menu must see it first.
     Memo1->installEventFilter(this);
 }
 
@@ -339,18 +339,40 @@ void Tfquimbel::keyPressEvent(QKeyEvent* event)
     }
 }
 
+// Qt hands a screen reader each key press before any control sees it, but
+// shortcuts run before that, so they would take keys the reader wants (keypad
+// Enter is Orca's "where am I"). While an assistive tool is active, the menu's
+// keys therefore go on as key presses, past the reader, and act as they
+// arrive; with none, the shortcuts take them as always.
+bool Tfquimbel::takeMenuKey(QEvent* event)
+{
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        return false;
+    QAction* action = menuShortcutFor(*static_cast<QKeyEvent*>(event));
+    if (!action)
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        action->trigger();
+    else if (QAccessible::isActive())
+        event->accept();  // no shortcut: the key comes back as a key press
+    else
+        event->ignore();  // not the control's key: let the shortcut run
+    return true;
+}
+
+bool Tfquimbel::event(QEvent* event)
+{
+    // A key no control took climbs up to the window.
+    if (QAccessible::isActive() && takeMenuKey(event))
+        return true;
+    return QWidget::event(event);
+}
+
+// A text edit claims Enter for a new line; the menu must see it first.
 bool Tfquimbel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        if (QAction* action = menuShortcutFor(*static_cast<QKeyEvent*>(event))) {
-            if (event->type() == QEvent::ShortcutOverride) {
-                event->ignore();  // not the control's key: let the shortcut run
-            } else {
-                action->trigger();
-            }
-            return true;
-        }
-    }
+    if (watched == Memo1 && takeMenuKey(event))
+        return true;
     return QWidget::eventFilter(watched, event);
 }
 

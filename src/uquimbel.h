@@ -63,6 +63,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -79,6 +80,7 @@ private:
     void afterFirstFrame();
     void createShortcuts();
     QAction* menuShortcutFor(const QKeyEvent& key) const;
+    bool takeMenuKey(QEvent* event);
     void showRestored(const Change& change);
     void congratulate();
 

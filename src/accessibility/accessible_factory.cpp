@@ -14,6 +14,10 @@ QAccessibleInterface* create(const QString& className, QObject* object)
 {
     if (QAccessibleInterface* board = BoardAccessible::create(className, object))
         return board;
+    if (object->isWidgetType() && object->objectName() == NewsBarName)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    if (object->isWidgetType() && object->objectName() == NewsLineName)
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     // A plain top-level widget is a "filler" to Qt; the game's window is a frame.
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget && widget->isWindow() && className == QLatin1String("quimbel::Tfquimbel"))

@@ -8,6 +8,7 @@
 #include "controller/game_controller.h"
 #include "controls/board_keys.h"
 #include "controls/paint_box.h"
+#include "game/board_reading.h"
 
 namespace quimbel {
 
@@ -42,8 +43,9 @@ void* BoardAccessible::interface_cast(QAccessible::InterfaceType type)
 
 QString BoardAccessible::text(QAccessible::Text t) const
 {
+    // Its own name with its size: the size selector's label is "Spielfeld".
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-        return QStringLiteral("Spielfeld");
+        return QString::fromStdString(boardName(rowCount()));
     return QAccessibleWidget::text(t);
 }
 

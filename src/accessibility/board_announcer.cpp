@@ -4,19 +4,24 @@
 #include <QAccessible>
 #include <QWidget>
 
+#include "accessibility/spoken_news.h"
 #include "controller/game_controller.h"
 #include "controls/board_keys.h"
 #include "controls/paint_box.h"
+#include "game/board_reading.h"
 #include "game/cell_names.h"
 
 namespace quimbel {
 
 BoardAnnouncer::BoardAnnouncer(BoardKeys& keys, GameController& controller)
-    : QObject(&keys.box()), keys_(keys), controller_(controller)
+    : QObject(&keys.box()), keys_(keys), controller_(controller), news_(new SpokenNews(keys.box()))
 {
     setObjectName(QStringLiteral("boardAnnouncer"));
     connect(&controller, &GameController::changed, this, &BoardAnnouncer::boardChanged);
+    connect(&controller, &GameController::refused, this, &BoardAnnouncer::speakRefusal);
     connect(&keys, &BoardKeys::cursorMoved, this, &BoardAnnouncer::announceFocus);
+    connect(&keys, &BoardKeys::stepped, this, &BoardAnnouncer::speakEdge);
+    connect(&keys, &BoardKeys::readingAsked, this, &BoardAnnouncer::speakReading);
     // Qt tells tools of the board's own focus after the focus event; the
     // cursor's cell comes after that, so that tools end on the cell.
     connect(&keys, &BoardKeys::focusEntered, this, &BoardAnnouncer::announceFocus,
@@ -63,10 +68,55 @@ void BoardAnnouncer::boardChanged(const Change& change)
             // The cells are a new table: tools drop the old cells and read it again.
             QAccessibleTableModelChangeEvent reset(box(), QAccessibleTableModelChangeEvent::ModelReset);
             QAccessible::updateAccessibility(&reset);
+            // Its name holds the size.
+            QAccessibleEvent renamed(box(), QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
             announceFocus();
         }
     }
     announceChangedNames();
+    speakChangedCell(change);
+}
+
+// Screen readers pass over a focused table cell's new name, so its new content is
+// told as news: alone for the cell the player is on, with its place for any
+// other (a hint, an undo, a tool's press), whichever control has the focus.
+void BoardAnnouncer::speakChangedCell(const Change& change)
+{
+    if (change.kind != Change::Kind::Cell)
+        return;
+    const Board& board = controller_.board();
+    const Cell cell = change.cell;
+    const bool onCursor = keys_.showsCursor() && keys_.cursor() == cell;
+    news_->tell(QString::fromStdString(onCursor && !change.byHint
+                                           ? quimbel::cellContent(board, cell.x, cell.y)
+                                           : hintReading(board, cell.x, cell.y)));
+}
+
+void BoardAnnouncer::speakRefusal(Cell, Refusal why)
+{
+    news_->tell(QString::fromStdString(refusalReading(why, controller_.board().BoardSize)));
+}
+
+void BoardAnnouncer::speakEdge(Cell from, CursorStep step)
+{
+    news_->tell(QString::fromStdString(edgeReading(from, step, controller_.board().BoardSize)));
+}
+
+void BoardAnnouncer::speakReading(BoardReading reading)
+{
+    const Game& game = controller_.game();
+    const Board& board = game.board();
+    const Cell at = keys_.cursor();
+    std::string text;
+    switch (reading) {
+    case BoardReading::Region: text = regionReading(board, game.regions(), at.x, at.y); break;
+    case BoardReading::Walls: text = wallsReading(board, at.x, at.y); break;
+    case BoardReading::Row: text = rowReading(board, at.y); break;
+    case BoardReading::Column: text = columnReading(board, at.x); break;
+    case BoardReading::Progress: text = progressReading(board); break;
+    }
+    news_->tell(QString::fromStdString(text));
 }
 
 // Every cell whose name changed since tools last heard it; the first time

@@ -1,19 +1,20 @@
-// What assistive tools hear of the board: its new tables, its changed cells and the cursor's cell as the focus.
+// What assistive tools hear of the board: its new tables, its changed cells, refusals, readings and the cursor's cell as the focus.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 
+#include "controls/board_keys.h"
 #include "game/change.h"
+#include "game/enter_digit.h"
 
 class QWidget;
 
 namespace quimbel {
 
-class BoardKeys;
 class GameController;
-class TPaintBox;
+class SpokenNews;
 
 // Sits on the board's paint box beside its keys, and listens to the controller.
 class BoardAnnouncer : public QObject {
@@ -35,12 +36,17 @@ public:
 
 private:
     void boardChanged(const Change& change);
+    void speakChangedCell(const Change& change);
+    void speakRefusal(Cell cell, Refusal why);
+    void speakEdge(Cell from, CursorStep step);
+    void speakReading(BoardReading reading);
     void announceChangedNames();
     void announceFocus() const;
     QWidget* box() const;
 
     BoardKeys& keys_;
     const GameController& controller_;
+    SpokenNews* news_;
     int deals_ = 0;
     QStringList announcedNames_;  // the cells' names as assistive tools last heard them
 };

@@ -16,6 +16,7 @@ std::optional<BoardKey> boardKeyFor(int key, Qt::KeyboardModifiers modifiers)
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return std::nullopt;
     auto step = [](CursorStep s) { return BoardKey{BoardKey::Kind::Step, s, 0}; };
+    auto read = [](BoardReading r) { return BoardKey{BoardKey::Kind::Read, {}, 0, r}; };
     switch (key) {
     case Qt::Key_Left: return step(CursorStep::Left);
     case Qt::Key_Right: return step(CursorStep::Right);
@@ -24,6 +25,11 @@ std::optional<BoardKey> boardKeyFor(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Home: return step(CursorStep::RowStart);
     case Qt::Key_End: return step(CursorStep::RowEnd);
     case Qt::Key_Space: return BoardKey{BoardKey::Kind::Raise, {}, 0};
+    case Qt::Key_G: return read(BoardReading::Region);
+    case Qt::Key_W: return read(BoardReading::Walls);
+    case Qt::Key_Z: return read(BoardReading::Row);
+    case Qt::Key_S: return read(BoardReading::Column);
+    case Qt::Key_L: return read(BoardReading::Progress);
     case Qt::Key_Backspace:
     case Qt::Key_Delete: return BoardKey{BoardKey::Kind::Digit, {}, 0};
     default: break;
@@ -124,14 +130,20 @@ bool BoardKeys::keyPressed(const QKeyEvent& key)
     if (!action || board().BoardSize < 1)
         return false;
     switch (action->kind) {
-    case BoardKey::Kind::Step:
+    case BoardKey::Kind::Step: {
+        const Cell from = cursor_;
         moveCursor(stepCursor(cursor_, action->step, board().BoardSize));
+        emit stepped(from, action->step);
         break;
+    }
     case BoardKey::Kind::Digit:
         enter(cursor_, action->digit);
         break;
     case BoardKey::Kind::Raise:
         press(cursor_);
+        break;
+    case BoardKey::Kind::Read:
+        emit readingAsked(action->reading);
         break;
     }
     return true;

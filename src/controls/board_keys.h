@@ -16,17 +16,23 @@ namespace quimbel {
 class GameController;
 class TPaintBox;
 
+// What a reading key asks to hear of the board around the cursor.
+enum class BoardReading { Region, Walls, Row, Column, Progress };
+
 // What a key does on the board.
 struct BoardKey {
-    enum class Kind { Step, Digit, Raise };
+    enum class Kind { Step, Digit, Raise, Read };
     Kind kind = Kind::Step;
     CursorStep step = CursorStep::Left;
     int digit = 0;  // for Digit: 0 empties the cell
+    BoardReading reading = BoardReading::Region;  // for Read
 };
 
 // The board's action for a key: arrows and Home/End step, 0-9 (main keys or
-// keypad) set a digit, Backspace and Delete empty the cell, Space raises it.
-// Nothing for keys held with Ctrl, Alt or Meta, which go on to the window.
+// keypad) set a digit, Backspace and Delete empty the cell, Space raises it,
+// and the letters G, W, Z, S and L read the cursor's region, walls, row,
+// column and what is left. Nothing for keys held with Ctrl, Alt or Meta,
+// which go on to the window.
 std::optional<BoardKey> boardKeyFor(int key, Qt::KeyboardModifiers modifiers);
 
 // Sits on the board's paint box: takes its keys and focus changes, keeps the
@@ -57,6 +63,10 @@ public:
 signals:
     // The cursor went to another cell.
     void cursorMoved();
+    // A step was asked from cell: it moved the cursor, or found the edge.
+    void stepped(quimbel::Cell from, quimbel::CursorStep step);
+    // A reading key was pressed.
+    void readingAsked(quimbel::BoardReading reading);
     // The board took the keyboard focus; Qt tells tools of the board's own
     // focus after this, so listeners that speak of the cell should queue.
     void focusEntered();

@@ -18,21 +18,31 @@ std::string cellContent(const Board& board, std::int32_t x, std::int32_t y)
     return v > 0 ? std::to_string(v) : std::string("leer");
 }
 
+std::string fieldCount(int count)
+{
+    return std::to_string(count) + (count == 1 ? " Feld" : " Felder");
+}
+
+std::string cellPlace(std::int32_t x, std::int32_t y)
+{
+    return "Zeile " + std::to_string(y) + ", Spalte " + std::to_string(x);
+}
+
+std::string regionTitle(const BoardRegions& regions, int region)
+{
+    return "Gebiet " + regionLetter(region) + ", " + fieldCount(regions.cellCount[region]);
+}
+
 std::string cellName(const Board& board, const BoardRegions& regions, std::int32_t x, std::int32_t y)
 {
-    std::string name = "Zeile " + std::to_string(y) + ", Spalte " + std::to_string(x) + ", "
-                       + cellContent(board, x, y);
+    std::string name = cellPlace(x, y) + ", " + cellContent(board, x, y);
     // The same entries the yellow highlight marks.
     if (isGiven(board, Cell{x, y}))
         name += ", vorgegeben";
     else if (board.ShowCorrect && isCorrect(board, Cell{x, y}))
         name += ", korrekt";
-    if (regions.count > 0) {
-        const int region = regions.regionOf[x][y];
-        const int cells = regions.cellCount[region];
-        name += ", Gebiet " + regionLetter(region) + ", " + std::to_string(cells)
-                + (cells == 1 ? " Feld" : " Felder");
-    }
+    if (regions.count > 0)
+        name += ", " + regionTitle(regions, regions.regionOf[x][y]);
     return name;
 }
 

@@ -15,6 +15,7 @@ struct Change {
     Kind kind = Kind::Nothing;
     Cell cell{};            // for Kind::Cell
     bool restored = false;  // by an undo or a redo, not by play
+    bool byHint = false;    // the cell a hint filled
 
     friend bool operator==(const Change&, const Change&) = default;
 };

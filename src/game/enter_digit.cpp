@@ -9,6 +9,17 @@ bool canEnterDigit(const Board& board, std::int32_t x, std::int32_t y, std::int3
         && digit <= MaxDigit(board.BoardSize);
 }
 
+Refusal refusalOf(const Board& board, Cell cell, std::int32_t digit)
+{
+    if (!onBoard(board, cell))
+        return Refusal::OffBoard;
+    if (isGiven(board, cell))
+        return Refusal::Given;
+    if (!canEnterDigit(board, cell.x, cell.y, digit))
+        return Refusal::OutOfRange;
+    return Refusal::None;
+}
+
 bool enterDigit(Board& board, std::int32_t x, std::int32_t y, std::int32_t digit)
 {
     if (!canEnterDigit(board, x, y, digit))

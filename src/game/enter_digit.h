@@ -13,4 +13,14 @@ bool canEnterDigit(const Board& board, std::int32_t x, std::int32_t y, std::int3
 // returns whether it did; otherwise the board stays as it is.
 bool enterDigit(Board& board, std::int32_t x, std::int32_t y, std::int32_t digit);
 
+// Why a digit cannot go into a cell.
+enum class Refusal {
+    None,
+    OffBoard,    // no such cell, or no board yet
+    Given,       // the cell's digit is given
+    OutOfRange,  // above MaxDigit (or below 0)
+};
+
+Refusal refusalOf(const Board& board, Cell cell, std::int32_t digit);
+
 }  // namespace quimbel

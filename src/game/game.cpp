@@ -23,13 +23,7 @@ Change Game::cycle(Cell cell)
 
 Refusal Game::refusalOf(Cell cell, std::int32_t digit) const
 {
-    if (!onBoard(board(), cell))
-        return Refusal::OffBoard;
-    if (isGiven(board(), cell))
-        return Refusal::Given;
-    if (!canEnterDigit(board(), cell.x, cell.y, digit))
-        return Refusal::OutOfRange;
-    return Refusal::None;
+    return quimbel::refusalOf(board(), cell, digit);
 }
 
 Change Game::setDigit(Cell cell, std::int32_t digit)
@@ -43,7 +37,7 @@ Change Game::setDigit(Cell cell, std::int32_t digit)
 Change Game::hint()
 {
     if (const std::optional<Cell> filled = giveHint(state_.board, random_))
-        return {Change::Kind::Cell, *filled};
+        return {Change::Kind::Cell, *filled, false, true};
     return {};
 }
 

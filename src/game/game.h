@@ -8,6 +8,7 @@
 #include "game/board.h"
 #include "game/board_regions.h"
 #include "game/change.h"
+#include "game/enter_digit.h"
 #include "puzzle_logic/catalogue_lines.h"
 #include "puzzle_logic/random.h"
 
@@ -29,14 +30,6 @@ using Dealer = std::optional<DealtBoard> (*)(Board current, const Catalogue& cat
 struct GameState {
     Board board;
     std::shared_ptr<const BoardRegions> regions = std::make_shared<const BoardRegions>();
-};
-
-// Why a digit cannot go into a cell.
-enum class Refusal {
-    None,
-    OffBoard,   // no such cell, or no board yet
-    Given,      // the cell's digit is given
-    OutOfRange, // above MaxDigit (or below 0)
 };
 
 class Game {

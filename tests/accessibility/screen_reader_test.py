@@ -7,8 +7,6 @@ Usage: screen_reader_test.py QUIMBEL [--dump]; run it under an X server and a
 private AT-SPI bus (with_atspi_bus.sh). --dump prints the tree as it is read.
 Exits 77 (skip) without pyatspi."""
 
-import ctypes
-import ctypes.util
 import subprocess
 import sys
 import time
@@ -21,6 +19,8 @@ try:
 except (ImportError, ValueError) as missing:
     print(f"SKIP: python3-pyatspi is not installed ({missing})")
     sys.exit(77)
+
+from x_input import NoDisplay, XKeys  # noqa: E402
 
 failures = []
 
@@ -57,38 +57,10 @@ def find_frame():
 
 
 def focus_x_window(title):
-    """Gives the X input focus to the top-level window of that title, as a
-    window manager does when it activates a window; there is none here."""
-    x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11") or "libX11.so.6")
-    window = ctypes.c_ulong
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XDefaultRootWindow.restype = window
-    x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-    x11.XQueryTree.argtypes = [ctypes.c_void_p, window, ctypes.POINTER(window), ctypes.POINTER(window),
-                               ctypes.POINTER(ctypes.POINTER(window)), ctypes.POINTER(ctypes.c_uint)]
-    x11.XFetchName.argtypes = [ctypes.c_void_p, window, ctypes.POINTER(ctypes.c_char_p)]
-    x11.XSetInputFocus.argtypes = [ctypes.c_void_p, window, ctypes.c_int, ctypes.c_ulong]
-    x11.XFlush.argtypes = [ctypes.c_void_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(None)
-    if not display:
+    try:
+        return XKeys().focus_window(title)
+    except NoDisplay:
         return False
-    root, parent = window(), window()
-    children = ctypes.POINTER(window)()
-    count = ctypes.c_uint()
-    found = False
-    if x11.XQueryTree(display, x11.XDefaultRootWindow(display), ctypes.byref(root), ctypes.byref(parent),
-                      ctypes.byref(children), ctypes.byref(count)):
-        for i in range(count.value):
-            name = ctypes.c_char_p()
-            if x11.XFetchName(display, children[i], ctypes.byref(name)) and name.value == title.encode():
-                x11.XSetInputFocus(display, children[i], 2, 0)  # RevertToParent, CurrentTime
-                found = True
-                break
-    x11.XFlush(display)
-    x11.XCloseDisplay(display)
-    return found
 
 
 def find(root, predicate):
@@ -195,8 +167,8 @@ def main():
         if not check(frame is not None, 'the game shows a frame "Quimbel" on the AT-SPI bus'):
             return
         board = wait_for(lambda: find(frame, lambda n: n.getRole() == pyatspi.ROLE_TABLE
-                                      and n.name == "Spielfeld" and n.childCount > 0))
-        if not check(board is not None, 'the board is a table named "Spielfeld"'):
+                                      and n.name == "Spielbrett 6 mal 6" and n.childCount > 0))
+        if not check(board is not None, 'the board is a table named "Spielbrett 6 mal 6"'):
             dump(frame, limit=8)
             return
         if "--dump" in sys.argv:
@@ -280,8 +252,10 @@ def main():
         if selector is not None:
             selector.queryValue().currentValue = 7
             grown = wait_for(lambda: board.queryTable().nRows == 7 and board.childCount == 49
-                             and board.queryTable().getAccessibleAt(6, 6).name.startswith("Zeile 7, Spalte 7, "), 5)
-            check(bool(grown), "setting the selector to 7 makes the table 7 x 7 with fresh cells")
+                             and board.queryTable().getAccessibleAt(6, 6).name.startswith("Zeile 7, Spalte 7, ")
+                             and board.name == "Spielbrett 7 mal 7", 5)
+            check(bool(grown), "setting the selector to 7 makes the table 7 x 7, so named, with fresh cells"
+                  + ("" if grown else f' (named "{board.name}")'))
     finally:
         game.terminate()
         try:

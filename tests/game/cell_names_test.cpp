@@ -8,19 +8,7 @@
 
 using namespace quimbel;
 using game_test::boardFromMap;
-
-namespace {
-
-// Marks chosen so that their order is not the letters' order: x is A, y is B,
-// z is C, w is D and v is E.
-const QStringList FourByFour = {
-    QStringLiteral("xxyy"),
-    QStringLiteral("xzzy"),
-    QStringLiteral("wzvy"),
-    QStringLiteral("wwvv"),
-};
-
-}  // namespace
+using game_test::FourByFour;
 
 class CellNamesTest : public QObject {
     Q_OBJECT

@@ -1,10 +1,12 @@
 // Hand-made boards for the game tests: walls drawn from a map of region marks.
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QStringList>
 
 #include "game/board.h"
+#include "game/board_cursor.h"
 
 namespace quimbel::game_test {
 
@@ -28,4 +30,30 @@ inline Board boardFromMap(const QStringList& rows)
     return board;
 }
 
+// Marks chosen so that their order is not the letters' order: x is A, y is B,
+// z is C, w is D and v is E.
+inline const QStringList FourByFour = {
+    QStringLiteral("xxyy"),
+    QStringLiteral("xzzy"),
+    QStringLiteral("wzvy"),
+    QStringLiteral("wwvv"),
+};
+
+// Fills Entries (and Givens) from rows of marks, one per cell: "." empty,
+// "1" to "9" an entry, "a" to "i" a given 1 to 9.
+inline void fillCells(Board& board, const QStringList& rows)
+{
+    for (int y = 1; y <= int(rows.size()); ++y)
+        for (int x = 1; x <= int(rows[y - 1].size()); ++x) {
+            const char mark = rows[y - 1][x - 1].toLatin1();
+            const bool given = mark >= 'a' && mark <= 'i';
+            const int digit = given ? mark - 'a' + 1 : (mark >= '1' && mark <= '9' ? mark - '0' : 0);
+            board.Entries[x][y] = digit;
+            board.Givens[x][y] = given ? digit : 0;
+        }
+}
+
 }  // namespace quimbel::game_test
+
+// For tables of cursor steps.
+Q_DECLARE_METATYPE(quimbel::CursorStep)

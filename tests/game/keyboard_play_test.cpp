@@ -9,8 +9,6 @@
 using namespace quimbel;
 using game_test::boardFromMap;
 
-Q_DECLARE_METATYPE(quimbel::CursorStep)
-
 class KeyboardPlayTest : public QObject {
     Q_OBJECT
 

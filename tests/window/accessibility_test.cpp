@@ -10,6 +10,8 @@
 #include "game/cell_names.h"
 #include "puzzles/board_regions.h"
 #include "game/play.h"
+#include "game/board_reading.h"
+#include "accessibility/accessible_factory.h"
 #include "window_support.h"
 
 using namespace quimbel;
@@ -31,6 +33,33 @@ QList<HeardEvent>& heard()
     return events;
 }
 
+// What the game told a screen reader to say, in order.
+QStringList& spoken()
+{
+    static QStringList texts;
+    return texts;
+}
+
+void hearNews(QAccessibleEvent* event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event->type() == QAccessible::Announcement)
+        spoken().append(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+#endif
+    if (event->type() == QAccessible::ObjectShow && event->object()
+        && event->object()->objectName() == NewsLineName)
+        spoken().append(static_cast<QWidget*>(event->object())->accessibleName());
+}
+
+// The news told since the last look, once the event loop has said it.
+QStringList newsSpoken()
+{
+    processQueuedEvents();
+    const QStringList texts = spoken();
+    spoken().clear();
+    return texts;
+}
+
 void hear(QAccessibleEvent* event)
 {
     int modelChange = -1;
@@ -40,6 +69,7 @@ void hear(QAccessibleEvent* event)
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
     heard().append({event->type(), event->object(), event->child(), modelChange, value});
+    hearNews(event);
 }
 
 bool heardOf(QAccessible::Event type, const QObject* object, int child = -1)
@@ -90,7 +120,11 @@ private slots:
     {
         QAccessible::installUpdateHandler(hear);
     }
-    void init() { heard().clear(); }
+    void init()
+    {
+        heard().clear();
+        spoken().clear();
+    }
 
     void windowAndControlsAreNamed();
     void theSizeSelectorReportsItsValueAndRange();
@@ -103,6 +137,12 @@ private slots:
     void theCursorIsTheFocusedCellAndChangesAreHeard();
     void aNewDealIsHeardAsANewTable();
     void correctEntriesAreHeardWhenTheHighlightComesOn();
+    void enterAndEscStillActWhileAToolListens_data();
+    void enterAndEscStillActWhileAToolListens();
+    void changesAndRefusalsAreSpoken();
+    void theReadingKeysSpeakTheBoard_data();
+    void theReadingKeysSpeakTheBoard();
+    void hintsAndUndoSpeakTheirCellsPlace();
 };
 
 void AccessibilityTest::windowAndControlsAreNamed()
@@ -115,7 +155,7 @@ void AccessibilityTest::windowAndControlsAreNamed()
     QCOMPARE(rules->text(QAccessible::Name), QStringLiteral("Regeln"));
     QAccessibleInterface* board = boardInterface(*window);
     QCOMPARE(board->role(), QAccessible::Table);
-    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Spielfeld"));
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Spielbrett 6 mal 6"));
     QVERIFY(board->state().focusable);
     // The board is a child of the window's tree, as a tool walks it.
     QAccessibleInterface* up = board;
@@ -370,7 +410,7 @@ void AccessibilityTest::theCursorIsTheFocusedCellAndChangesAreHeard()
     QVERIFY(valueHeard);
     // Other cells stay quiet.
     for (const HeardEvent& event : heard())
-        if (event.type == QAccessible::NameChanged)
+        if (event.type == QAccessible::NameChanged && event.object == box)
             QCOMPARE(event.child, childIndex(board, open));
 
     // A click is heard too, and so is the hint's cell.
@@ -414,6 +454,133 @@ void AccessibilityTest::correctEntriesAreHeardWhenTheHighlightComesOn()
     for (const HeardEvent& event : heard())
         if (event.type == QAccessible::NameChanged && event.object == paintBox(*window))
             QCOMPARE(event.child, childIndex(board, open));
+}
+
+void AccessibilityTest::enterAndEscStillActWhileAToolListens_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const char* control : {"CB1", "Button1", "D1", "SpinEdit1", "Memo1", "PBox1"}) {
+        const QByteArray name(control);
+        QTest::newRow(name + " Return") << QString::fromLatin1(control) << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow(name + " keypad Enter")
+            << QString::fromLatin1(control) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow(name + " Esc") << QString::fromLatin1(control) << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    }
+}
+
+// With a tool listening the keys reach the window after the tool, not as
+// shortcuts: they must still deal and close from every control.
+void AccessibilityTest::enterAndEscStillActWhileAToolListens()
+{
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto window = openWindow();
+    REQUIRE_EVENTS();
+    auto* focus = child<QWidget>(*window, control.toLatin1().constData());
+    focus->setFocus(Qt::OtherFocusReason);
+    const QString rules = child<QTextEdit>(*window, "Memo1")->toPlainText();
+    const int before = window->board().LastPuzzle;
+    QTest::keyClick(focus, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (key == Qt::Key_Escape) {
+        QTRY_VERIFY(!window->isVisible());
+        return;
+    }
+    QTRY_VERIFY(window->board().LastPuzzle != before);
+    QVERIFY(window->board().Entries == window->board().Givens);
+    QVERIFY(window->isVisible());
+    QCOMPARE(child<QTextEdit>(*window, "Memo1")->toPlainText(), rules);
+}
+
+// A typed digit, an emptied cell, a refused digit, a key on a given and a
+// step at the edge, as a screen reader is told them.
+void AccessibilityTest::changesAndRefusalsAreSpoken()
+{
+    auto window = openWindow();
+    REQUIRE_EVENTS();
+    const Board& board = window->board();
+    QVERIFY(focusBoardByTab());
+    QCOMPARE(newsSpoken(), QStringList());
+    pressKey(Qt::Key_Left);
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("Rand")});
+
+    walkCursorTo(firstCell(board, false), board.BoardSize);
+    newsSpoken();
+    pressKey(Qt::Key_2);
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("2")});
+    pressKey(Qt::Key_Backspace);
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("leer")});
+    pressKey(Qt::Key_9);
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("nur 1 bis 4")});
+
+    walkCursorTo(firstCell(board, true), board.BoardSize);
+    newsSpoken();
+    pressKey(Qt::Key_1);
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("vorgegeben")});
+    // The same turn's news are said together, not the last alone.
+    pressKey(Qt::Key_3);
+    pressKey(Qt::Key_Home);
+    pressKey(Qt::Key_Left);
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("vorgegeben. Rand")});
+}
+
+void AccessibilityTest::theReadingKeysSpeakTheBoard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("reading");
+    QTest::newRow("G, the region") << int(Qt::Key_G) << int(BoardReading::Region);
+    QTest::newRow("W, the walls") << int(Qt::Key_W) << int(BoardReading::Walls);
+    QTest::newRow("Z, the row") << int(Qt::Key_Z) << int(BoardReading::Row);
+    QTest::newRow("S, the column") << int(Qt::Key_S) << int(BoardReading::Column);
+    QTest::newRow("L, what is left") << int(Qt::Key_L) << int(BoardReading::Progress);
+}
+
+void AccessibilityTest::theReadingKeysSpeakTheBoard()
+{
+    QFETCH(int, key);
+    QFETCH(int, reading);
+    auto window = openWindow();
+    REQUIRE_EVENTS();
+    const Board& board = window->board();
+    QVERIFY(focusBoardByTab());
+    const Cell at{3, 2};
+    walkCursorTo(at, board.BoardSize);
+    newsSpoken();
+    pressKey(Qt::Key(key));
+    std::string expected;
+    switch (BoardReading(reading)) {
+    case BoardReading::Region: expected = regionReading(board, boardRegions(board), at.x, at.y); break;
+    case BoardReading::Walls: expected = wallsReading(board, at.x, at.y); break;
+    case BoardReading::Row: expected = rowReading(board, at.y); break;
+    case BoardReading::Column: expected = columnReading(board, at.x); break;
+    case BoardReading::Progress: expected = progressReading(board); break;
+    }
+    QVERIFY(!expected.empty());
+    QCOMPARE(newsSpoken(), QStringList{QString::fromStdString(expected)});
+    // The board keeps its cells as they were.
+    QVERIFY(board.Entries == board.Givens);
+}
+
+// A hint says its cell's place wherever the focus is, and so does an undo of a
+// cell the cursor is not on.
+void AccessibilityTest::hintsAndUndoSpeakTheirCellsPlace()
+{
+    auto window = openWindow();
+    REQUIRE_EVENTS();
+    const Board& board = window->board();
+    const Board before = board;
+    QTest::mouseClick(child<QPushButton>(*window, "D1"), Qt::LeftButton);
+    const Change filled = changeBetween(before, board);
+    QCOMPARE(filled.kind, Change::Kind::Cell);
+    QCOMPARE(newsSpoken(), QStringList{QString::fromStdString(hintReading(board, filled.cell.x, filled.cell.y))});
+
+    child<QWidget>(*window, "D1")->setFocus(Qt::OtherFocusReason);
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(board == before);
+    QCOMPARE(newsSpoken(),
+             QStringList{QStringLiteral("Zeile %1, Spalte %2, leer").arg(filled.cell.y).arg(filled.cell.x)});
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -1,0 +1,130 @@
+#!/usr/bin/env python3
+"""Plays a few moves with Orca reading, as a blind player does, and checks what
+Orca says, line by line from its own speech log.
+
+Usage: orca_test.py QUIMBEL; run it under an X server and a private AT-SPI bus
+(with_xvfb.sh, with_atspi_bus.sh). Exits 77 (skip) where Orca is missing.
+QUIMBEL_KEEP_ORCA_LOG=1 keeps Orca's whole log."""
+
+import os
+import re
+import subprocess
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from orca_session import SKIP, Missing, NotHeard, OrcaSession  # noqa: E402
+
+failures = []
+
+
+def check(condition, what, lines):
+    print(("ok    " if condition else "FAIL  ") + what)
+    if not condition:
+        print(f"      Orca said: {lines}")
+        failures.append(what)
+
+
+def told(lines, text):
+    """Orca said text as a message of its own (it echoes no keys here)."""
+    return any(line.rstrip(".") == text for line in lines)
+
+
+def first_open_cell(board):
+    for (x, y), name in sorted(board.items(), key=lambda item: (item[0][1], item[0][0])):
+        if name.startswith(f"Zeile {y}, Spalte {x}, leer"):
+            return x, y
+    return None
+
+
+def play(session):
+    lines = session.spoken()
+    check(any("Quimbel" in line for line in lines) and any("korrekte Einträge" in line for line in lines),
+          "Orca reads the window and its focused check box at the start", lines)
+
+    lines = session.press("Shift+Tab")[0][1]
+    check(any(line.startswith("Zeile 1, Spalte 1, ") for line in lines),
+          "Shift+Tab puts Orca on the board's first cell", lines)
+
+    board = session.board()
+    cell = first_open_cell(board)
+    if not cell:
+        check(False, "the board has an empty cell", [])
+        return
+    x, y = cell
+    moves = session.press(*(["Right"] * (x - 1) + ["Down"] * (y - 1)))
+    lines = moves[-1][1] if moves else lines
+    check(any(line.startswith(f"Zeile {y}, Spalte {x}, leer") for line in lines),
+          f"the arrows bring Orca to the empty cell in row {y}, column {x}", lines)
+
+    lines = session.press("2")[0][1]
+    check(told(lines, "2"), "a typed 2 is said as the cell's new content", lines)
+
+    lines = session.press("9")[0][1]
+    check(told(lines, "nur 1 bis 4"), 'a 9 is refused with "nur 1 bis 4"', lines)
+
+    lines = session.press("g")[0][1]
+    check(any(line.startswith("Gebiet ") and f"Zeile {y} Spalte {x} 2" in line for line in lines),
+          "G reads the cell's region with the typed 2 in it", lines)
+
+    # Orca's "where am I" must stay Orca's: the board as it was, the cell said.
+    before = session.board()
+    lines = session.press("KP_Enter")[0][1]
+    check(any(f"Zeile {y}, Spalte {x}, 2" in line for line in lines),
+          'keypad Enter is Orca\'s "where am I" on the cell', lines)
+    check(session.board() == before, "keypad Enter leaves the board as it was", lines)
+
+    # Tab wraps from the board to the check box, "Neues Spiel", "Hilfe geben".
+    session.press("Tab", "Tab", "Tab")
+    lines = session.press("space")[0][1]
+    hint = [m for m in (re.fullmatch(r"Zeile (\d), Spalte (\d), (\d)\.?", line) for line in lines) if m]
+    check(bool(hint), "the hint says the cell it filled while its button has the focus", lines)
+    if hint:
+        row, column, digit = hint[0].groups()
+        name = session.board().get((int(column), int(row)), "")
+        check(name.startswith(f"Zeile {row}, Spalte {column}, {digit}, "),
+              f"the cell the hint named holds its digit ({name})", lines)
+
+
+def laptop_where_am_i(session):
+    session.spoken()
+    session.press("Shift+Tab")
+    before = session.board()
+    lines = session.press("Caps_Lock+Return")[0][1]
+    # Orca's own words for the cell's place, which a new deal's focus does not say.
+    check(any(line.startswith("Spalte 1 von 6") for line in lines),
+          'CapsLock+Return is Orca\'s "where am I" on the laptop layout', lines)
+    check(session.board() == before, "CapsLock+Return leaves the board as it was", lines)
+
+
+def orca_major():
+    found = re.search(r"(\d+)\.", subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout)
+    return int(found.group(1)) if found else 0
+
+
+def main(argv):
+    try:
+        with OrcaSession(argv[1]) as session:
+            play(session)
+        # Orca 44 and later take their keys through grabs of their own; on the
+        # laptop layout the key then reaches the game too, with or without the
+        # window's shortcuts, so the game has nothing to keep from it here.
+        if orca_major() < 44:
+            with OrcaSession(argv[1], settings=OrcaSession.LAPTOP) as session:
+                laptop_where_am_i(session)
+        else:
+            print("skip  CapsLock+Return on the laptop layout: Orca 44 and later hand the key to the game as well")
+    except Missing as missing:
+        print(f"SKIP: {missing}")
+        return SKIP
+    except NotHeard as silence:
+        failures.append(str(silence))
+        print(f"FAIL  {silence}")
+    if failures:
+        print(f"{len(failures)} check(s) failed")
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))

@@ -1,0 +1,212 @@
+// The texts the board's reading keys say: regions, walls, rows, columns, what is left, refusals.
+#include "game/board_reading.h"
+#include "puzzles/board_regions.h"
+
+#include <QtTest>
+
+#include "game_support.h"
+
+using namespace quimbel;
+using game_test::boardFromMap;
+using game_test::fillCells;
+using game_test::FourByFour;
+
+namespace {
+
+// On FourByFour, whose solution rows are 3123, 1231, 2312, 3123: two givens,
+// two wrong entries ((4, 1) and (2, 2)) and one right one ((4, 4)).
+const QStringList Played = {
+    QStringLiteral("c..2"),
+    QStringLiteral(".1.."),
+    QStringLiteral("..a."),
+    QStringLiteral("...3"),
+};
+
+Board playedBoard(const QStringList& map = FourByFour, const QStringList& cells = Played)
+{
+    Board board = boardFromMap(map);
+    fillCells(board, cells);
+    return board;
+}
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+class BoardReadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void regions_data()
+    {
+        QTest::addColumn<QStringList>("map");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("from its first cell, a given first")
+            << FourByFour << 1 << 1
+            << "Gebiet A, 3 Felder: Zeile 1 Spalte 1 3, Zeile 1 Spalte 2 leer, Zeile 2 Spalte 1 leer";
+        QTest::newRow("from its last cell, in reading order")
+            << FourByFour << 4 << 3
+            << "Gebiet B, 4 Felder: Zeile 1 Spalte 3 leer, Zeile 1 Spalte 4 2, Zeile 2 Spalte 4 leer, "
+               "Zeile 3 Spalte 4 leer";
+        QTest::newRow("a bend, the cell in the middle")
+            << FourByFour << 2 << 3
+            << "Gebiet C, 3 Felder: Zeile 2 Spalte 2 1, Zeile 2 Spalte 3 leer, Zeile 3 Spalte 2 leer";
+        QTest::newRow("one cell") << QStringList{"ab", "cc"} << 1 << 1 << "Gebiet A, 1 Feld: Zeile 1 Spalte 1 leer";
+        QTest::newRow("off the board") << FourByFour << 5 << 1 << "";
+    }
+
+    void regions()
+    {
+        QFETCH(QStringList, map);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, reading);
+        const Board board = playedBoard(map, map == FourByFour ? Played : QStringList{});
+        QCOMPARE(text(regionReading(board, boardRegions(board), x, y)), reading);
+    }
+
+    void walls_data()
+    {
+        QTest::addColumn<QStringList>("map");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("corner, open to its region") << FourByFour << 1 << 1 << "Rand oben, Rand links";
+        QTest::newRow("walls above and left") << FourByFour << 2 << 2 << "Wand oben, Wand links";
+        QTest::newRow("three walls, open below") << FourByFour << 3 << 3 << "Wand oben, Wand rechts, Wand links";
+        QTest::newRow("wall and frame, in order") << FourByFour << 4 << 4 << "Wand oben, Rand rechts, Rand unten";
+        // Cells where a grid read in the other index order gives other walls.
+        QTest::newRow("open right, wall below") << FourByFour << 3 << 1 << "Rand oben, Wand unten, Wand links";
+        QTest::newRow("open left and below") << FourByFour << 4 << 1 << "Rand oben, Rand rechts";
+        QTest::newRow("walls above and right") << FourByFour << 1 << 3 << "Wand oben, Wand rechts, Rand links";
+        QTest::newRow("frame right, wall left") << FourByFour << 4 << 2 << "Rand rechts, Wand links";
+        QTest::newRow("inside one region") << QStringList{"aaa", "aaa", "aaa"} << 2 << 2 << "keine Wand";
+        QTest::newRow("off the board") << FourByFour << 0 << 1 << "";
+    }
+
+    void walls()
+    {
+        QFETCH(QStringList, map);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(QString, reading);
+        QCOMPARE(text(wallsReading(boardFromMap(map), x, y)), reading);
+    }
+
+    void rowsAndColumns_data()
+    {
+        QTest::addColumn<bool>("row");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("row 1, given first") << true << 1 << "Zeile 1: 3, leer, leer, 2";
+        QTest::newRow("row 3, a given inside") << true << 3 << "Zeile 3: leer, leer, 1, leer";
+        QTest::newRow("column 4, top down") << false << 4 << "Spalte 4: 2, leer, leer, 3";
+        QTest::newRow("column 2") << false << 2 << "Spalte 2: leer, 1, leer, leer";
+        QTest::newRow("no row 5") << true << 5 << "";
+        QTest::newRow("no column 0") << false << 0 << "";
+    }
+
+    void rowsAndColumns()
+    {
+        QFETCH(bool, row);
+        QFETCH(int, index);
+        QFETCH(QString, reading);
+        const Board board = playedBoard();
+        QCOMPARE(text(row ? rowReading(board, index) : columnReading(board, index)), reading);
+    }
+
+    void progress_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<bool>("showCorrect");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("wrong entries unsaid without the highlight") << Played << false << "11 Felder leer";
+        QTest::newRow("two wrong, with the highlight") << Played << true << "11 Felder leer, 2 falsch";
+        QTest::newRow("one left, none wrong")
+            << QStringList{".123", "1231", "2312", "3123"} << true << "1 Feld leer, nichts falsch";
+        QTest::newRow("full, one wrong") << QStringList{"3123", "1231", "2312", "3121"} << true
+                                         << "kein Feld leer, 1 falsch";
+        QTest::newRow("a given is never wrong")
+            << QStringList{"c...", "....", "....", "...."} << true << "15 Felder leer, nichts falsch";
+    }
+
+    void progress()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(bool, showCorrect);
+        QFETCH(QString, reading);
+        Board board = playedBoard(FourByFour, cells);
+        board.ShowCorrect = showCorrect;
+        QCOMPARE(text(progressReading(board)), reading);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<QStringList>("map");
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("digit");
+        QTest::addColumn<QString>("reading");
+        const QStringList six(6, QStringLiteral("aaaaaa"));
+        QTest::newRow("a digit on a given") << FourByFour << 1 << 1 << 1 << "vorgegeben";
+        QTest::newRow("emptying a given") << FourByFour << 3 << 3 << 0 << "vorgegeben";
+        QTest::newRow("above the largest at size 4") << FourByFour << 2 << 1 << 4 << "nur 1 bis 3";
+        QTest::newRow("above the largest at size 6") << six << 1 << 1 << 5 << "nur 1 bis 4";
+        QTest::newRow("the largest is taken") << six << 1 << 1 << 4 << "";
+        QTest::newRow("emptying an open cell") << FourByFour << 2 << 2 << 0 << "";
+        QTest::newRow("off the board") << FourByFour << 5 << 5 << 1 << "";
+    }
+
+    void refusals()
+    {
+        QFETCH(QStringList, map);
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, digit);
+        QFETCH(QString, reading);
+        const Board board = playedBoard(map, map == FourByFour ? Played : QStringList{});
+        QCOMPARE(text(refusalReading(refusalOf(board, {x, y}, digit), board.BoardSize)), reading);
+    }
+
+    void edges_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<CursorStep>("step");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("left in column 1") << 1 << 3 << CursorStep::Left << "Rand";
+        QTest::newRow("up in row 1") << 2 << 1 << CursorStep::Up << "Rand";
+        QTest::newRow("right in the last column") << 4 << 2 << CursorStep::Right << "Rand";
+        QTest::newRow("down in the last row") << 3 << 4 << CursorStep::Down << "Rand";
+        QTest::newRow("Home at the row's start") << 1 << 2 << CursorStep::RowStart << "Rand";
+        QTest::newRow("a step that moves") << 2 << 2 << CursorStep::Left << "";
+        QTest::newRow("End that moves") << 1 << 1 << CursorStep::RowEnd << "";
+    }
+
+    void edges()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(CursorStep, step);
+        QFETCH(QString, reading);
+        QCOMPARE(text(edgeReading(Cell{x, y}, step, 4)), reading);
+    }
+
+    void boardAndHintTexts()
+    {
+        QCOMPARE(text(boardName(6)), QStringLiteral("Spielbrett 6 mal 6"));
+        QCOMPARE(text(boardName(8)), QStringLiteral("Spielbrett 8 mal 8"));
+        QCOMPARE(text(boardName(0)), QStringLiteral("Spielbrett"));
+        const Board board = playedBoard();
+        QCOMPARE(text(hintReading(board, 4, 1)), QStringLiteral("Zeile 1, Spalte 4, 2"));
+        QCOMPARE(text(hintReading(board, 4, 4)), QStringLiteral("Zeile 4, Spalte 4, 3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(BoardReadingTest)
+#include "board_reading_test.moc"
