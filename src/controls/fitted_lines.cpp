@@ -3,13 +3,11 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontMetrics>
-#include <QScopedPointer>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -30,25 +28,31 @@ void setLineHeight(QTextDocument& document, int height)
     all.mergeBlockFormat(lines);
 }
 
-bool linesFit(const QTextDocument& text, const QFont& font, int lineHeight, QSize box)
+// Whether every line shows unbroken and the last with text ends within the box, worked
+// out from the font's metrics as the edit's layout would place the lines: a line breaks
+// once its ink reaches past the text width (its trailing blanks hang over the edge), and
+// with fixed line heights block k starts k line heights below the top margin and is as
+// tall as the font's own line, leading included, rounded up.
+bool linesFit(const QStringList& lines, const QFont& font, qreal margin, int lineHeight, QSize box)
 {
-    QScopedPointer<QTextDocument> document(text.clone());
-    document->setDefaultFont(font);
-    setLineHeight(*document, lineHeight);
-    document->setTextWidth(box.width());
-    document->size();  // lays out every block, not only those asked about
-    QTextBlock lastWithText;
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (!block.text().trimmed().isEmpty())
-            lastWithText = block;
-    }
-    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
-        if (block.layout()->lineCount() > 1)
+    const QFontMetricsF metrics(font);
+    const qreal width = box.width() - 2 * margin;
+    qsizetype lastWithText = -1;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        QStringView line(lines[k]);
+        while (!line.isEmpty() && line.back().isSpace())
+            line.chop(1);
+        if (line.isEmpty())
+            continue;
+        lastWithText = k;
+        const qreal ink = metrics.horizontalAdvance(line.toString())
+                          + std::max<qreal>(0, -metrics.rightBearing(line.back()));
+        if (ink > width)
             return false;
-        if (block == lastWithText)
-            return document->documentLayout()->blockBoundingRect(block).bottom() <= box.height();
     }
-    return true;
+    const qreal ownLine = std::ceil(metrics.ascent() + metrics.descent()
+                                    + std::max<qreal>(0, metrics.leading()));
+    return margin + lastWithText * qreal(lineHeight) + ownLine <= box.height();
 }
 
 // How far the edit may scroll: as far as the last line with text reaches below the box.
@@ -86,6 +90,8 @@ void holdInBox(QTextEdit& edit)
 void fitLinesToBox(QTextEdit& edit)
 {
     const QSize box = edit.contentsRect().size();
+    const qreal margin = edit.document()->documentMargin();
+    const QStringList lines = edit.toPlainText().split(u'\n');
     QFont font = edit.font();
     int lineHeight = QFontMetrics(font).height() + 1;  // for a font not sized in pixels
     for (int pixels = font.pixelSize(); pixels >= SmallestPixels; --pixels) {
@@ -95,7 +101,7 @@ void fitLinesToBox(QTextEdit& edit)
         const int tightest = std::min(loosest, pixels + 2);
         bool fits = false;
         for (lineHeight = loosest; !fits && lineHeight >= tightest; --lineHeight)
-            fits = linesFit(*edit.document(), font, lineHeight, box);
+            fits = linesFit(lines, font, margin, lineHeight, box);
         ++lineHeight;  // back to the height tried last
         if (fits)
             break;

@@ -28,16 +28,19 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("keepsSize");
+        // The size and line spacing the fit settles on for each font.
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("lineHeight");
         const QString fonts = QStringLiteral("/usr/share/fonts/");
         // The font the package asks for, at the size the layout was made for.
-        QTest::newRow("Veranda") << fonts + "truetype/arkpandora/Veranda.ttf" << true;
+        QTest::newRow("Veranda") << fonts + "truetype/arkpandora/Veranda.ttf" << true << 12 << 14;
         // Stand-ins: wider, with serifs, monospaced, taller, wide and round.
-        QTest::newRow("DejaVu Sans") << fonts + "truetype/dejavu/DejaVuSans.ttf" << false;
-        QTest::newRow("DejaVu Serif") << fonts + "truetype/dejavu/DejaVuSerif.ttf" << false;
-        QTest::newRow("DejaVu Sans Mono") << fonts + "truetype/dejavu/DejaVuSansMono.ttf" << false;
-        QTest::newRow("Noto Mono") << fonts + "truetype/noto/NotoMono-Regular.ttf" << false;
-        QTest::newRow("Nimbus Sans") << fonts + "opentype/urw-base35/NimbusSans-Regular.otf" << false;
-        QTest::newRow("URW Gothic") << fonts + "opentype/urw-base35/URWGothic-Book.otf" << false;
+        QTest::newRow("DejaVu Sans") << fonts + "truetype/dejavu/DejaVuSans.ttf" << false << 12 << 15;
+        QTest::newRow("DejaVu Serif") << fonts + "truetype/dejavu/DejaVuSerif.ttf" << false << 12 << 15;
+        QTest::newRow("DejaVu Sans Mono") << fonts + "truetype/dejavu/DejaVuSansMono.ttf" << false << 10 << 12;
+        QTest::newRow("Noto Mono") << fonts + "truetype/noto/NotoMono-Regular.ttf" << false << 10 << 12;
+        QTest::newRow("Nimbus Sans") << fonts + "opentype/urw-base35/NimbusSans-Regular.otf" << false << 12 << 14;
+        QTest::newRow("URW Gothic") << fonts + "opentype/urw-base35/URWGothic-Book.otf" << false << 12 << 14;
     }
 
     void everyLineShows()
@@ -61,6 +64,26 @@ private slots:
 
         const QString cut = quimbel::window_test::cutRulesLine(window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+
+    // Each font gets the largest size and, at that size, the loosest fixed spacing that
+    // fits, on every line alike: a fit that misjudged a line's width or the last line's
+    // bottom would settle elsewhere.
+    void fitSettlesOnSizeAndSpacing_data() { everyLineShows_data(); }
+    void fitSettlesOnSizeAndSpacing()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, pixels);
+        QFETCH(int, lineHeight);
+        quimbel::Tfquimbel* window = openWith(file);
+        if (!window)
+            return;
+        auto* memo = child<QTextEdit>(*window, "Memo1");
+        QCOMPARE(memo->font().pixelSize(), pixels);
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            QCOMPARE(block.blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));
+            QCOMPARE(block.blockFormat().lineHeight(), qreal(lineHeight));
+        }
     }
 
     // The wheel over the rules, and paging through them, leave the first line at the top.
