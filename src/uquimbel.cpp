@@ -245,9 +245,11 @@ void Tfquimbel::setWindowIcons()
     QIcon icon;
     for (int size : WindowIconSizes) {
         const QString path = QStringLiteral(":/icons/quimbel_%1.png").arg(size);
-        // Named as PNG, the reader goes straight to its decoder instead of
-        // trying every image format plugin (and the libraries behind them) on it.
+        // Named as PNG and not left to guess, the reader goes straight to its
+        // decoder instead of loading every image format plugin (and the
+        // libraries behind them) to ask each whether it reads PNG.
         QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     setWindowIcon(icon);

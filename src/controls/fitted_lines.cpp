@@ -28,31 +28,42 @@ void setLineHeight(QTextDocument& document, int height)
     all.mergeBlockFormat(lines);
 }
 
-// Whether every line shows unbroken and the last with text ends within the box, worked
-// out from the font's metrics as the edit's layout would place the lines: a line breaks
-// once its ink reaches past the text width (its trailing blanks hang over the edge), and
-// with fixed line heights block k starts k line heights below the top margin and is as
-// tall as the font's own line, leading included, rounded up.
-bool linesFit(const QStringList& lines, const QFont& font, qreal margin, int lineHeight, QSize box)
+// Worked out from the font's metrics as the edit's layout places the lines, without
+// laying out a copy: a line breaks once its ink reaches past the text width (trailing
+// blanks hang over the edge); with fixed line heights block k starts k line heights
+// below the top margin and is as tall as the font's own line, leading included, rounded up.
+struct LinesAtSize {
+    bool unbroken = true;
+    qsizetype lastWithText = -1;
+    qreal ownLine = 0;
+};
+
+LinesAtSize measureLines(const QStringList& lines, const QFont& font, qreal width)
 {
     const QFontMetricsF metrics(font);
-    const qreal width = box.width() - 2 * margin;
-    qsizetype lastWithText = -1;
+    LinesAtSize measured;
+    measured.ownLine = std::ceil(metrics.ascent() + metrics.descent()
+                                 + std::max<qreal>(0, metrics.leading()));
     for (qsizetype k = 0; k < lines.size(); ++k) {
         QStringView line(lines[k]);
         while (!line.isEmpty() && line.back().isSpace())
             line.chop(1);
         if (line.isEmpty())
             continue;
-        lastWithText = k;
+        measured.lastWithText = k;
         const qreal ink = metrics.horizontalAdvance(line.toString())
                           + std::max<qreal>(0, -metrics.rightBearing(line.back()));
-        if (ink > width)
-            return false;
+        if (ink > width) {
+            measured.unbroken = false;
+            return measured;
+        }
     }
-    const qreal ownLine = std::ceil(metrics.ascent() + metrics.descent()
-                                    + std::max<qreal>(0, metrics.leading()));
-    return margin + lastWithText * qreal(lineHeight) + ownLine <= box.height();
+    return measured;
+}
+
+bool lastLineWithin(const LinesAtSize& lines, qreal margin, int lineHeight, QSize box)
+{
+    return margin + lines.lastWithText * qreal(lineHeight) + lines.ownLine <= box.height();
 }
 
 // How far the edit may scroll: as far as the last line with text reaches below the box.
@@ -99,9 +110,11 @@ void fitLinesToBox(QTextEdit& edit)
         // Tighter than two pixels over the font's size, accents touch the line above.
         const int loosest = QFontMetrics(font).height() + 1;
         const int tightest = std::min(loosest, pixels + 2);
+        // The widths do not depend on the spacing: measured once per size.
+        const LinesAtSize measured = measureLines(lines, font, box.width() - 2 * margin);
         bool fits = false;
         for (lineHeight = loosest; !fits && lineHeight >= tightest; --lineHeight)
-            fits = linesFit(lines, font, margin, lineHeight, box);
+            fits = measured.unbroken && lastLineWithin(measured, margin, lineHeight, box);
         ++lineHeight;  // back to the height tried last
         if (fits)
             break;
