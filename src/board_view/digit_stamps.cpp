@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -30,6 +31,55 @@ QColor inkOf(DigitLook look)
 QColor boxOf(DigitLook look)
 {
     return look == DigitLook::BlackOnYellow ? palette::Yellow : palette::White;
+}
+
+// Where canvas differs from white, and inside box from boxColour: null where nowhere.
+// Whole runs of the colour expected are passed over with memcmp, so that only the
+// rows the glyph reaches are walked pixel by pixel.
+QRect changedPixels(const QImage& canvas, const QRect& box, QRgb boxColour)
+{
+    const int width = canvas.width();
+    const QRgb white = palette::White.rgb();
+    const std::vector<QRgb> whiteRun(std::size_t(width), white);
+    const std::vector<QRgb> boxRun(std::size_t(std::max(0, box.width())), boxColour);
+    int left = width, right = -1, top = -1, bottom = -1;
+    // Widens left and right by the pixels of line[from, to) that are not expected.
+    const auto widen = [&](const QRgb* line, int from, int to, QRgb expected, const QRgb* run) {
+        if (from >= to || std::memcmp(line + from, run, std::size_t(to - from) * sizeof(QRgb)) == 0)
+            return false;
+        int first = from;
+        while (line[first] == expected)
+            ++first;
+        int last = to - 1;
+        while (line[last] == expected)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        return true;
+    };
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        bool changed = false;
+        if (y >= box.top() && y <= box.bottom()) {
+            changed |= widen(line, 0, box.left(), white, whiteRun.data());
+            changed |= widen(line, box.left(), box.right() + 1, boxColour, boxRun.data());
+            changed |= widen(line, box.right() + 1, width, white, whiteRun.data());
+        } else {
+            changed = widen(line, 0, width, white, whiteRun.data());
+        }
+        if (changed) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+// A ratio whose multiples of whole logical pixels are exact in binary, so that a
+// stamp drawn a whole number of device pixels away rounds as the digit in place.
+bool quarterRatio(qreal ratio)
+{
+    return ratio * 4 == std::floor(ratio * 4);
 }
 
 }  // namespace
@@ -67,19 +117,24 @@ const DigitStamps::Stamp& DigitStamps::stampFor(int digit, DigitLook look)
 // Glyphs above Qt's cached size are filled as outlines, whose edge pixels
 // follow the rounding of the text's logical position (the translation to the
 // device does not count): such a stamp is drawn at the very position it will
-// be copied to. The positions of a board size are few, and stamps with the
-// same pixels share one image.
-const DigitStamps::Stamp& DigitStamps::stampAt(int digit, DigitLook look, QPoint box)
+// be copied to. At a fractional ratio a digit's device pixels depend too on
+// where its box falls between device pixels: there a stamp is drawn for the
+// box and the painter's offset within a device pixel, a whole number of device
+// pixels from where it is copied to. The positions of a board size are few,
+// and stamps with the same pixels share one image.
+const DigitStamps::Stamp& DigitStamps::stampAt(int digit, DigitLook look, QPoint box, QPointF phase)
 {
     std::vector<Placed>& placed = placed_[std::size_t(look)][std::size_t(digit)];
     for (const Placed& p : placed)
-        if (p.box == box)
+        if (p.box == box && p.phase == phase)
             return p.stamp;
-    Stamp stamp = drawStamp(digit, look, &box);
+    Stamp stamp = ratio_ == std::floor(ratio_) ? drawStamp(digit, look, &box)
+                                               : drawStampBetween(digit, look, box, phase);
     for (const Placed& p : placed)
-        if (p.stamp.logical == stamp.logical && p.stamp.image == stamp.image)
+        if (p.stamp.logical == stamp.logical && p.stamp.device == stamp.device
+            && p.stamp.image == stamp.image)
             stamp.image = p.stamp.image;
-    placed.push_back({box, std::move(stamp)});
+    placed.push_back({box, phase, std::move(stamp)});
     return placed.back().stamp;
 }
 
@@ -117,23 +172,9 @@ DigitStamps::Stamp DigitStamps::drawStamp(int digit, DigitLook look, const QPoin
     // The stamp covers the box and every pixel the glyph changed around it,
     // rounded out to whole logical pixels.
     const QRect deviceBox(box.topLeft() * ratio, box.size() * ratio);
-    const QRgb white = palette::White.rgb();
-    const QRgb boxColour = boxOf(look).rgb();
-    int left = deviceBox.left(), right = deviceBox.right();
-    int top = deviceBox.top(), bottom = deviceBox.bottom();
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        const bool boxRow = y >= deviceBox.top() && y <= deviceBox.bottom();
-        for (int x = 0; x < canvas.width(); ++x) {
-            const bool inBox = boxRow && x >= deviceBox.left() && x <= deviceBox.right();
-            if (line[x] != (inBox ? boxColour : white)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
+    const QRect changed = changedPixels(canvas, deviceBox, boxOf(look).rgb()) | deviceBox;
+    const int left = changed.left(), right = changed.right();
+    const int top = changed.top(), bottom = changed.bottom();
     // Ink on the canvas's edge may go on beyond it: no stamp, the digit is drawn in place.
     if (left == 0 || top == 0 || right == canvas.width() - 1 || bottom == canvas.height() - 1)
         return stamp;
@@ -144,13 +185,48 @@ DigitStamps::Stamp DigitStamps::drawStamp(int digit, DigitLook look, const QPoin
     return stamp;
 }
 
+DigitStamps::Stamp DigitStamps::drawStampBetween(int digit, DigitLook look, QPoint box,
+                                                 QPointF phase) const
+{
+    Stamp stamp;
+    stamp.made = true;
+    const qreal r = ratio_;
+    const int margin = int(std::ceil((pixels_ / 2 + 1) * r));  // room for ink beyond the box
+    const QRect there(box, QSize(width_[digit], height_));
+    // The box's first device pixel lands margin pixels into the canvas.
+    const QPointF start(box.x() * r + phase.x(), box.y() * r + phase.y());
+    const QPoint first(int(std::floor(start.x())), int(std::floor(start.y())));
+    QImage canvas(int(std::ceil(there.width() * r)) + 2 * margin + 2,
+                  int(std::ceil(there.height() * r)) + 2 * margin + 2, QImage::Format_RGB32);
+    canvas.fill(palette::White);
+    {
+        QPainter painter(&canvas);
+        painter.setWorldTransform(QTransform(r, 0, 0, r, phase.x() - first.x() + margin,
+                                             phase.y() - first.y() + margin));
+        painter.fillRect(there, boxOf(look));
+        painter.setPen(inkOf(look));
+        painter.setFont(verdanaPixels(pixels_));
+        painter.drawText(there, Qt::AlignLeft | Qt::AlignTop, QString::number(digit));
+    }
+    const QRect changed = changedPixels(canvas, QRect(), palette::White.rgb());
+    // Ink on the canvas's edge may go on beyond it: no stamp, the digit is drawn in place.
+    if (changed.isNull() || changed.left() == 0 || changed.top() == 0
+        || changed.right() == canvas.width() - 1 || changed.bottom() == canvas.height() - 1)
+        return stamp;
+    stamp.image = canvas.copy(changed);
+    stamp.device = changed.translated(-margin, -margin);
+    return stamp;
+}
+
 bool DigitStamps::stamp(QPainter& painter, int digit, DigitLook look, QPoint box,
                         const QRect& within)
 {
-    if (digit < 1 || digit > 9 || ratio_ < 1 || ratio_ != std::floor(ratio_))
+    if (digit < 1 || digit > 9 || ratio_ < 1)
         return false;
+    if (ratio_ != std::floor(ratio_))
+        return stampFractional(painter, digit, look, box, within);
     const bool outlined = ratio_ == 1 && pixels_ > MaxCachedGlyphPixels;
-    const Stamp& stamp = outlined ? stampAt(digit, look, box) : stampFor(digit, look);
+    const Stamp& stamp = outlined ? stampAt(digit, look, box, QPointF()) : stampFor(digit, look);
     if (stamp.image.isNull())
         return false;
     const QRect at = stamp.logical.translated(box);
@@ -161,6 +237,36 @@ bool DigitStamps::stamp(QPainter& painter, int digit, DigitLook look, QPoint box
     const QTransform logical = painter.worldTransform();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_) * logical);
     painter.drawImage(at.topLeft() * int(ratio_), stamp.image);
+    painter.setWorldTransform(logical);
+    return true;
+}
+
+bool DigitStamps::stampFractional(QPainter& painter, int digit, DigitLook look, QPoint box,
+                                  const QRect& within)
+{
+    const QTransform device = painter.deviceTransform();
+    if (!quarterRatio(ratio_) || device.type() > QTransform::TxScale || device.m11() != ratio_
+        || device.m22() != ratio_)
+        return false;
+    const QPointF phase(device.dx() - std::floor(device.dx()), device.dy() - std::floor(device.dy()));
+    const Stamp& stamp = stampAt(digit, look, box, phase);
+    if (stamp.image.isNull())
+        return false;
+    const QPointF start = device.map(QPointF(box));
+    const QRect at = stamp.device.translated(int(std::floor(start.x())), int(std::floor(start.y())));
+    // Only device pixels wholly inside within, a pixel in from its edges, are
+    // sure to be white still, whatever way the outlines round.
+    const QPointF from = device.map(QPointF(within.topLeft()));
+    const QPointF to = device.map(QPointF(within.right() + 1, within.bottom() + 1));
+    const QRect white(QPoint(int(std::ceil(from.x())) + 1, int(std::ceil(from.y())) + 1),
+                      QPoint(int(std::floor(to.x())) - 2, int(std::floor(to.y())) - 2));
+    if (!white.contains(at))
+        return false;
+    // Copied one to one: under a world transform that undoes the painter's
+    // scale, the image lands on whole device pixels.
+    const QTransform logical = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_) * logical);
+    painter.drawImage(QPointF(at.left() - device.dx(), at.top() - device.dy()), stamp.image);
     painter.setWorldTransform(logical);
     return true;
 }

@@ -96,9 +96,9 @@ Board filledWith(int digit, BoardLook look)
 }
 
 // The board drawn into the paint area lying offset into the picture.
-QImage drawn(const Board& board, QPoint offset)
+QImage drawn(const Board& board, QPoint offset, qreal ratio)
 {
-    QImage picture = whiteImage(QSize(WindowPaintWidth, WindowPaintHeight) + QSize(offset.x(), offset.y()), 1);
+    QImage picture = whiteImage(QSize(WindowPaintWidth, WindowPaintHeight) + QSize(offset.x(), offset.y()), ratio);
     QPainter painter(&picture);
     painter.translate(offset);
     drawBoard(painter, board, computeLayout(WindowPaintWidth, WindowPaintHeight, board.BoardSize), WindowPaintWidth,
@@ -108,11 +108,11 @@ QImage drawn(const Board& board, QPoint offset)
 
 // The board without digits, then each digit drawn in place centred in its
 // cell: the drawing the stamps stand in for.
-QImage drawnInPlace(const Board& board, QPoint offset)
+QImage drawnInPlace(const Board& board, QPoint offset, qreal ratio)
 {
     Board empty = board;
     empty.Entries = {};
-    QImage picture = drawn(empty, offset);
+    QImage picture = drawn(empty, offset, ratio);
     QPainter painter(&picture);
     painter.translate(offset);
     const Layout layout = computeLayout(WindowPaintWidth, WindowPaintHeight, board.BoardSize);
@@ -163,9 +163,13 @@ void DigitStampsTest::stampIsTheDigitInPlace_data()
     // at one place differs from the digit drawn at another in a few edge pixels,
     // by up to 4 steps of 255 here (Qt 6.4). A stamp one pixel off differs by
     // far more than the 8 allowed.
+    // At the fractional ratios of common desktop scales a stamp is made for each
+    // place and the place's offset within a device pixel: exactly the digit in place.
     const struct { int pixels; qreal ratio; int tolerance; } sizes[] = {
         {LargePixels, 1, 0}, {56, 1, 0}, {48, 1, 0}, {41, 1, 0},
         {LargePixels, 2, 8}, {56, 2, 8}, {48, 2, 8}, {41, 2, 8},
+        {LargePixels, 1.25, 0}, {41, 1.25, 0}, {LargePixels, 1.5, 0}, {56, 1.5, 0},
+        {48, 1.5, 0}, {41, 1.5, 0}, {48, 1.75, 0}, {41, 1.75, 0},
     };
     for (const auto& size : sizes)
         for (int digit = 1; digit <= 9; ++digit)
@@ -214,17 +218,20 @@ void DigitStampsTest::boardOfLargeDigitsIsAsInPlace_data()
     QTest::addColumn<int>("digit");
     QTest::addColumn<int>("look");
     QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<qreal>("ratio");
     const struct { BoardLook look; const char* name; } looks[] = {
         {BoardLook::Given, "given"}, {BoardLook::Entry, "entry"}, {BoardLook::Correct, "correct"},
         {BoardLook::Wrong, "wrong"}};
-    // The paint area's own picture, and the window's, where it lies 193 pixels in.
+    // The paint area's own picture, and the window's, where it lies 193 pixels in:
+    // at 1.25, 1.5 and 1.75 that is part of a device pixel in.
     const struct { QPoint offset; const char* name; } places[] = {
         {QPoint(0, 0), "picture"}, {QPoint(193, 0), "window"}};
-    for (int digit = 1; digit <= 9; ++digit)
-        for (const auto& look : looks)
-            for (const auto& place : places)
-                QTest::addRow("%d %s %s", digit, look.name, place.name)
-                    << digit << int(look.look) << place.offset;
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
+        for (int digit = 1; digit <= 9; ++digit)
+            for (const auto& look : looks)
+                for (const auto& place : places)
+                    QTest::addRow("%d %s %s, ratio %g", digit, look.name, place.name, ratio)
+                        << digit << int(look.look) << place.offset << ratio;
 }
 
 // The 5 x 5 board, whose digits are stamped per place, drawn twice: the first
@@ -234,11 +241,12 @@ void DigitStampsTest::boardOfLargeDigitsIsAsInPlace()
     QFETCH(int, digit);
     QFETCH(int, look);
     QFETCH(QPoint, offset);
+    QFETCH(qreal, ratio);
     QCOMPARE(computeLayout(WindowPaintWidth, WindowPaintHeight, 5).DigitSize, 50);
     const Board board = filledWith(digit, BoardLook(look));
-    const QImage expected = drawnInPlace(board, offset);
+    const QImage expected = drawnInPlace(board, offset, ratio);
     for (int round = 1; round <= 2; ++round) {
-        const QString difference = firstDifference(drawn(board, offset), expected, 0);
+        const QString difference = firstDifference(drawn(board, offset, ratio), expected, 0);
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("drawing %1: %2").arg(round).arg(difference)));
     }
 }
