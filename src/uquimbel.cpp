@@ -197,7 +197,7 @@ void Tfquimbel::createHelpControls()
 }
 
 // The hidden list that shows the catalogue lines once the first frame is on
-// screen; dealing reads its own copy, Catalogue, made in FormCreate.
+// screen; dealing reads the same lines, Catalogue.
 void Tfquimbel::createCatalogueList()
 {
     ListBox1 = place(new QListView(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
@@ -308,15 +308,13 @@ void Tfquimbel::FormCreate()
     board_.LastPuzzle = -1;
     random_.seed(static_cast<RandomSource::result_type>(
         std::chrono::steady_clock::now().time_since_epoch().count()));
-    // The lines ListBox1 shows once it is filled, after the first frame.
-    Catalogue = builtInCatalogue();
+    // Catalogue is the built-in catalogue itself, cut into lines once: no copy.
     board_.Busy = false;
 }
 
 void Tfquimbel::FormDestroy()
 {
-    Catalogue.clear();
-    Catalogue.shrink_to_fit();
+    // Catalogue belongs to the program, not to the window: nothing to free.
 }
 
 void Tfquimbel::setVisible(bool visible)

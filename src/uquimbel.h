@@ -83,7 +83,8 @@ private:
 
     Board board_;
     RandomSource random_;
-    quimbel::Catalogue Catalogue;  // the catalogue lines, which ListBox1 shows too; dealing reads these
+    // The catalogue lines, which ListBox1 shows too; dealing reads them where they lie.
+    const quimbel::Catalogue& Catalogue = builtInCatalogue();
     bool activated_ = false;
     bool congratulationQueued_ = false;
     QPointer<QMessageBox> congratulation_;
