@@ -3,7 +3,9 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <QStaticText>
 #include <QTransform>
 
@@ -75,13 +77,6 @@ QRect changedPixels(const QImage& canvas, const QRect& box, QRgb boxColour)
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
-// A ratio whose multiples of whole logical pixels are exact in binary, so that a
-// stamp drawn a whole number of device pixels away rounds as the digit in place.
-bool quarterRatio(qreal ratio)
-{
-    return ratio * 4 == std::floor(ratio * 4);
-}
-
 }  // namespace
 
 DigitStamps& DigitStamps::of(int pixels, qreal devicePixelRatio)
@@ -117,24 +112,19 @@ const DigitStamps::Stamp& DigitStamps::stampFor(int digit, DigitLook look)
 // Glyphs above Qt's cached size are filled as outlines, whose edge pixels
 // follow the rounding of the text's logical position (the translation to the
 // device does not count): such a stamp is drawn at the very position it will
-// be copied to. At a fractional ratio a digit's device pixels depend too on
-// where its box falls between device pixels: there a stamp is drawn for the
-// box and the painter's offset within a device pixel, a whole number of device
-// pixels from where it is copied to. The positions of a board size are few,
-// and stamps with the same pixels share one image.
-const DigitStamps::Stamp& DigitStamps::stampAt(int digit, DigitLook look, QPoint box, QPointF phase)
+// be copied to. The positions of a board size are few, and stamps with the
+// same pixels share one image.
+const DigitStamps::Stamp& DigitStamps::stampAt(int digit, DigitLook look, QPoint box)
 {
     std::vector<Placed>& placed = placed_[std::size_t(look)][std::size_t(digit)];
     for (const Placed& p : placed)
-        if (p.box == box && p.phase == phase)
+        if (p.box == box)
             return p.stamp;
-    Stamp stamp = ratio_ == std::floor(ratio_) ? drawStamp(digit, look, &box)
-                                               : drawStampBetween(digit, look, box, phase);
+    Stamp stamp = drawStamp(digit, look, &box);
     for (const Placed& p : placed)
-        if (p.stamp.logical == stamp.logical && p.stamp.device == stamp.device
-            && p.stamp.image == stamp.image)
+        if (p.stamp.logical == stamp.logical && p.stamp.image == stamp.image)
             stamp.image = p.stamp.image;
-    placed.push_back({box, phase, std::move(stamp)});
+    placed.push_back({box, QPointF(), std::move(stamp)});
     return placed.back().stamp;
 }
 
@@ -185,39 +175,6 @@ DigitStamps::Stamp DigitStamps::drawStamp(int digit, DigitLook look, const QPoin
     return stamp;
 }
 
-DigitStamps::Stamp DigitStamps::drawStampBetween(int digit, DigitLook look, QPoint box,
-                                                 QPointF phase) const
-{
-    Stamp stamp;
-    stamp.made = true;
-    const qreal r = ratio_;
-    const int margin = int(std::ceil((pixels_ / 2 + 1) * r));  // room for ink beyond the box
-    const QRect there(box, QSize(width_[digit], height_));
-    // The box's first device pixel lands margin pixels into the canvas.
-    const QPointF start(box.x() * r + phase.x(), box.y() * r + phase.y());
-    const QPoint first(int(std::floor(start.x())), int(std::floor(start.y())));
-    QImage canvas(int(std::ceil(there.width() * r)) + 2 * margin + 2,
-                  int(std::ceil(there.height() * r)) + 2 * margin + 2, QImage::Format_RGB32);
-    canvas.fill(palette::White);
-    {
-        QPainter painter(&canvas);
-        painter.setWorldTransform(QTransform(r, 0, 0, r, phase.x() - first.x() + margin,
-                                             phase.y() - first.y() + margin));
-        painter.fillRect(there, boxOf(look));
-        painter.setPen(inkOf(look));
-        painter.setFont(verdanaPixels(pixels_));
-        painter.drawText(there, Qt::AlignLeft | Qt::AlignTop, QString::number(digit));
-    }
-    const QRect changed = changedPixels(canvas, QRect(), palette::White.rgb());
-    // Ink on the canvas's edge may go on beyond it: no stamp, the digit is drawn in place.
-    if (changed.isNull() || changed.left() == 0 || changed.top() == 0
-        || changed.right() == canvas.width() - 1 || changed.bottom() == canvas.height() - 1)
-        return stamp;
-    stamp.image = canvas.copy(changed);
-    stamp.device = changed.translated(-margin, -margin);
-    return stamp;
-}
-
 bool DigitStamps::stamp(QPainter& painter, int digit, DigitLook look, QPoint box,
                         const QRect& within)
 {
@@ -226,7 +183,7 @@ bool DigitStamps::stamp(QPainter& painter, int digit, DigitLook look, QPoint box
     if (ratio_ != std::floor(ratio_))
         return stampFractional(painter, digit, look, box, within);
     const bool outlined = ratio_ == 1 && pixels_ > MaxCachedGlyphPixels;
-    const Stamp& stamp = outlined ? stampAt(digit, look, box, QPointF()) : stampFor(digit, look);
+    const Stamp& stamp = outlined ? stampAt(digit, look, box) : stampFor(digit, look);
     if (stamp.image.isNull())
         return false;
     const QRect at = stamp.logical.translated(box);
@@ -241,33 +198,77 @@ bool DigitStamps::stamp(QPainter& painter, int digit, DigitLook look, QPoint box
     return true;
 }
 
+// At a fractional ratio a digit's device pixels depend on where its box falls
+// between device pixels, and outlines on more than that: a stamp is the digit
+// as it was drawn in place the first time at that very device position, read
+// back from the picture, and serves only there. In the window each board size
+// puts its digits at the same few places on every drawing.
 bool DigitStamps::stampFractional(QPainter& painter, int digit, DigitLook look, QPoint box,
                                   const QRect& within)
 {
     const QTransform device = painter.deviceTransform();
-    if (!quarterRatio(ratio_) || device.type() > QTransform::TxScale || device.m11() != ratio_
-        || device.m22() != ratio_)
+    if (device.type() > QTransform::TxScale || device.m11() != ratio_ || device.m22() != ratio_)
         return false;
-    const QPointF phase(device.dx() - std::floor(device.dx()), device.dy() - std::floor(device.dy()));
-    const Stamp& stamp = stampAt(digit, look, box, phase);
-    if (stamp.image.isNull())
-        return false;
-    const QPointF start = device.map(QPointF(box));
-    const QRect at = stamp.device.translated(int(std::floor(start.x())), int(std::floor(start.y())));
+    const QPointF at = device.map(QPointF(box));
     // Only device pixels wholly inside within, a pixel in from its edges, are
     // sure to be white still, whatever way the outlines round.
     const QPointF from = device.map(QPointF(within.topLeft()));
     const QPointF to = device.map(QPointF(within.right() + 1, within.bottom() + 1));
     const QRect white(QPoint(int(std::ceil(from.x())) + 1, int(std::ceil(from.y())) + 1),
                       QPoint(int(std::floor(to.x())) - 2, int(std::floor(to.y())) - 2));
-    if (!white.contains(at))
+    std::vector<Placed>& placed = placed_[std::size_t(look)][std::size_t(digit)];
+    for (const Placed& p : placed) {
+        if (p.box != box || p.at != at)
+            continue;
+        if (p.stamp.image.isNull() || !white.contains(p.stamp.device))
+            return false;
+        // Copied one to one: under a world transform that undoes the painter's
+        // scale, the image lands on whole device pixels.
+        const QTransform logical = painter.worldTransform();
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_) * logical);
+        painter.drawImage(QPointF(p.stamp.device.left() - device.dx(), p.stamp.device.top() - device.dy()),
+                          p.stamp.image);
+        painter.setWorldTransform(logical);
+        return true;
+    }
+    // The first time here: drawn in place and read back, where the picture is
+    // an image the painter reaches all of within in.
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    if (!target || target->devType() != QInternal::Image || white.isEmpty())
         return false;
-    // Copied one to one: under a world transform that undoes the painter's
-    // scale, the image lands on whole device pixels.
-    const QTransform logical = painter.worldTransform();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_) * logical);
-    painter.drawImage(QPointF(at.left() - device.dx(), at.top() - device.dy()), stamp.image);
-    painter.setWorldTransform(logical);
+    QImage& picture = *static_cast<QImage*>(target);
+    if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    if (!picture.rect().contains(white)
+        || (painter.hasClipping() && !(QRegion(within) - painter.clipRegion()).isEmpty())
+        || (!engine->systemClip().isEmpty() && !(QRegion(white) - engine->systemClip()).isEmpty()))
+        return false;
+    const QRect there(box, QSize(width_[digit], height_));
+    painter.save();
+    painter.fillRect(there, boxOf(look));
+    painter.setPen(inkOf(look));
+    painter.setFont(verdanaPixels(pixels_));
+    painter.drawText(there, Qt::AlignLeft | Qt::AlignTop, QString::number(digit));
+    painter.restore();
+    Stamp stamp;
+    stamp.made = true;
+    const QImage drawn = picture.copy(white).convertToFormat(QImage::Format_RGB32);
+    // Ink on the edge of what is sure to be white may go on beyond it: no stamp,
+    // the digit is drawn in place here from now on.
+    const QRect changed = changedPixels(drawn, QRect(), palette::White.rgb());
+    if (!changed.isNull() && changed.left() > 0 && changed.top() > 0
+        && changed.right() < drawn.width() - 1 && changed.bottom() < drawn.height() - 1) {
+        stamp.image = drawn.copy(changed);
+        stamp.image.setDevicePixelRatio(1);
+        stamp.device = changed.translated(white.topLeft());
+        // Places that fall alike between device pixels mostly give the same
+        // pixels: those share one image.
+        for (const Placed& p : placed)
+            if (p.stamp.image == stamp.image)
+                stamp.image = p.stamp.image;
+    }
+    placed.push_back({box, at, std::move(stamp)});
     return true;
 }
 

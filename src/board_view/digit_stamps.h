@@ -33,32 +33,32 @@ public:
     // Copies the digit with its text box's top-left at box, if the stamp lies
     // inside within (where the picture is white before): the same pixels as
     // filling the box and drawing the text there. False, drawing nothing, when
-    // it would not fit, or at a fractional ratio that is not a multiple of a
-    // quarter or under a painter that rotates or shears.
+    // it would not fit, or under a painter that rotates or shears. At a
+    // fractional ratio the first digit at a device position is drawn in place
+    // (true) and read back from the painter's image where it can be.
     bool stamp(QPainter& painter, int digit, DigitLook look, QPoint box, const QRect& within);
 
 private:
     struct Stamp {
         QImage image;   // in device pixels, copied one to one
         QRect logical;  // where it lies against the text box's top-left, in logical pixels
-        QRect device;   // at a fractional ratio: against the box's first device pixel
+        QRect device;   // at a fractional ratio: where it lies on the device
         bool made = false;
     };
 
     // A stamp's text box at box, in the painter's logical pixels, and at a
-    // fractional ratio the painter's offset within a device pixel.
+    // fractional ratio where that box lands on the device.
     struct Placed {
         QPoint box;
-        QPointF phase;
+        QPointF at;
         Stamp stamp;
     };
 
     DigitStamps(int pixels, qreal devicePixelRatio);
     const Stamp& stampFor(int digit, DigitLook look);
-    const Stamp& stampAt(int digit, DigitLook look, QPoint box, QPointF phase);
+    const Stamp& stampAt(int digit, DigitLook look, QPoint box);
     // Drawn where the stamp's box lies, or, with at, as if drawn at at.
     Stamp drawStamp(int digit, DigitLook look, const QPoint* at) const;
-    Stamp drawStampBetween(int digit, DigitLook look, QPoint box, QPointF phase) const;
     bool stampFractional(QPainter& painter, int digit, DigitLook look, QPoint box, const QRect& within);
 
     int pixels_;
