@@ -220,7 +220,7 @@ bool DigitStamps::stampFractional(QPainter& painter, int digit, DigitLook look, 
     for (const Placed& p : placed) {
         if (p.box != box || p.at != at)
             continue;
-        if (p.stamp.image.isNull() || !white.contains(p.stamp.device))
+        if (p.stamp.image.isNull())
             return false;
         // Copied one to one: under a world transform that undoes the painter's
         // scale, the image lands on whole device pixels.
@@ -240,11 +240,14 @@ bool DigitStamps::stampFractional(QPainter& painter, int digit, DigitLook look, 
     QImage& picture = *static_cast<QImage*>(target);
     if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32_Premultiplied)
         return false;
-    if (!picture.rect().contains(white)
+    // The text box filled white where the picture is white already is the box
+    // left as it is: only such a box is drawn here.
+    const QRect there(box, QSize(width_[digit], height_));
+    const QRectF thereOnDevice = device.mapRect(QRectF(there));
+    if (!picture.rect().contains(white) || !QRectF(white).contains(thereOnDevice)
         || (painter.hasClipping() && !(QRegion(within) - painter.clipRegion()).isEmpty())
         || (!engine->systemClip().isEmpty() && !(QRegion(white) - engine->systemClip()).isEmpty()))
         return false;
-    const QRect there(box, QSize(width_[digit], height_));
     painter.save();
     painter.fillRect(there, boxOf(look));
     painter.setPen(inkOf(look));
