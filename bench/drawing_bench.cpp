@@ -46,6 +46,29 @@ void drawBoard(benchmark::State& state)
 }
 BENCHMARK(drawBoard)->Arg(5)->Arg(6)->Arg(8)->Unit(benchmark::kMicrosecond);
 
+// drawBoard as the window's backing store gets it at a device pixel ratio of
+// range(1) / 100: the paint area 193 pixels in, which at 1.25, 1.5 and 1.75 is
+// part of a device pixel in. Ratios in one run, for drawings side by side.
+void drawBoardAtRatio(benchmark::State& state)
+{
+    constexpr int PanelWidth = 193;
+    const qreal ratio = qreal(state.range(1)) / 100;
+    quimbel::Board board = quimbel::bench::sampleBoard(int(state.range(0)));
+    const quimbel::Layout layout = quimbel::computeLayout(BoxWidth, BoxHeight, board.BoardSize);
+    QImage window(QSize(PanelWidth + BoxWidth, BoxHeight) * ratio, QImage::Format_RGB32);
+    window.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        QPainter painter(&window);
+        painter.translate(PanelWidth, 0);
+        quimbel::drawBoard(painter, board, layout, BoxWidth, BoxHeight);
+        painter.end();
+        benchmark::DoNotOptimize(window.constBits());
+    }
+}
+BENCHMARK(drawBoardAtRatio)
+    ->ArgsProduct({{5, 7, 8}, {100, 125, 150, 175, 200}})
+    ->Unit(benchmark::kMicrosecond);
+
 // The least any drawing costs: filling the paint area's image white.
 void fillPaintArea(benchmark::State& state)
 {

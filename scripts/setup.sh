@@ -23,7 +23,7 @@ case $command in
       at-spi2-core dbus python3-pyatspi     # the accessibility tests
       fonts-noto-mono fonts-urw-base35      # stand-in fonts the rules text is tried in
       orca                                  # the screen reader, heard end to end
-      libbenchmark-dev libxcb-xtest0-dev libxcb-damage0-dev openbox  # the benchmarks
+      libbenchmark-dev libxcb-xtest0-dev libxcb-damage0-dev openbox valgrind  # the benchmarks
       debootstrap curl lintian              # the run on the next Debian release
     )
     if [ "$command" = package ]; then

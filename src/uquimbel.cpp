@@ -27,6 +27,7 @@
 #include "controls/catalogue_lines.h"
 #include "controls/fitted_lines.h"
 #include "controls/paint_box.h"
+#include "controls/rules_text.h"
 #include "controls/spin_edit.h"
 #include "controls/window_look.h"
 #include "platform/fixed_window.h"
@@ -70,34 +71,7 @@ Control* place(Control* control, const QString& name, int left, int top, int wid
 
 const QStringList& Tfquimbel::rulesText()
 {
-    static const QStringList lines = {
-        QStringLiteral("In jedes Feld ist eine Zahl "),
-        QStringLiteral("einzutragen. Jedes Gebiet "),
-        QStringLiteral("aus n Feldern muss alle "),
-        QStringLiteral("Zahlen von 1 bis n genau "),
-        QStringLiteral("einmal enthalten."),
-        QStringLiteral("Wenn zwei gleiche Zahlen "),
-        QStringLiteral("in einer Zeile bzw. Spalte "),
-        QStringLiteral("stehen, müssen sich "),
-        QStringLiteral("zwischen den beiden "),
-        QStringLiteral("Zahlen mindestens so "),
-        QStringLiteral("viele andere Zahlen "),
-        QStringLiteral("befinden, wie die Zahl "),
-        QStringLiteral("angibt; z.B. müssen sich "),
-        QStringLiteral("zwischen zwei Feldern mit "),
-        QStringLiteral("der Zahl 3 mindestens drei "),
-        QStringLiteral("andere Felder befinden."),
-        QString(),
-        QStringLiteral("Zahlen werden "),
-        QStringLiteral("eingetragen, in dem so "),
-        QStringLiteral("lange auf das weiße Feld "),
-        QStringLiteral("geklickt wird, bis die "),
-        QStringLiteral("gewünschte Ziffer "),
-        QStringLiteral("erscheint."),
-        QString(),
-        QStringLiteral(" "),
-    };
-    return lines;
+    return rulesLines();
 }
 
 Tfquimbel::Tfquimbel(QWidget* parent)
@@ -283,9 +257,11 @@ void Tfquimbel::setWindowIcons()
     QIcon icon;
     for (int size : WindowIconSizes) {
         const QString path = QStringLiteral(":/icons/quimbel_%1.png").arg(size);
-        // Named as PNG, the reader goes straight to its decoder instead of
-        // trying every image format plugin (and the libraries behind them) on it.
+        // Named as PNG and not left to guess, the reader goes straight to its
+        // decoder instead of loading every image format plugin (and the
+        // libraries behind them) to ask each whether it reads PNG.
         QImageReader reader(path, "png");
+        reader.setAutoDetectImageFormat(false);
         icon.addPixmap(QPixmap::fromImage(reader.read()));
     }
     setWindowIcon(icon);

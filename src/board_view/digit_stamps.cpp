@@ -3,12 +3,15 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 #include <QStaticText>
 #include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -30,6 +33,48 @@ QColor inkOf(DigitLook look)
 QColor boxOf(DigitLook look)
 {
     return look == DigitLook::BlackOnYellow ? palette::Yellow : palette::White;
+}
+
+// Where canvas differs from white, and inside box from boxColour: null where nowhere.
+// Whole runs of the colour expected are passed over with memcmp, so that only the
+// rows the glyph reaches are walked pixel by pixel.
+QRect changedPixels(const QImage& canvas, const QRect& box, QRgb boxColour)
+{
+    const int width = canvas.width();
+    const QRgb white = palette::White.rgb();
+    const std::vector<QRgb> whiteRun(std::size_t(width), white);
+    const std::vector<QRgb> boxRun(std::size_t(std::max(0, box.width())), boxColour);
+    int left = width, right = -1, top = -1, bottom = -1;
+    // Widens left and right by the pixels of line[from, to) that are not expected.
+    const auto widen = [&](const QRgb* line, int from, int to, QRgb expected, const QRgb* run) {
+        if (from >= to || std::memcmp(line + from, run, std::size_t(to - from) * sizeof(QRgb)) == 0)
+            return false;
+        int first = from;
+        while (line[first] == expected)
+            ++first;
+        int last = to - 1;
+        while (line[last] == expected)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        return true;
+    };
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        bool changed = false;
+        if (y >= box.top() && y <= box.bottom()) {
+            changed |= widen(line, 0, box.left(), white, whiteRun.data());
+            changed |= widen(line, box.left(), box.right() + 1, boxColour, boxRun.data());
+            changed |= widen(line, box.right() + 1, width, white, whiteRun.data());
+        } else {
+            changed = widen(line, 0, width, white, whiteRun.data());
+        }
+        if (changed) {
+            top = top < 0 ? y : top;
+            bottom = y;
+        }
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 }  // namespace
@@ -79,7 +124,7 @@ const DigitStamps::Stamp& DigitStamps::stampAt(int digit, DigitLook look, QPoint
     for (const Placed& p : placed)
         if (p.stamp.logical == stamp.logical && p.stamp.image == stamp.image)
             stamp.image = p.stamp.image;
-    placed.push_back({box, std::move(stamp)});
+    placed.push_back({box, QPointF(), std::move(stamp)});
     return placed.back().stamp;
 }
 
@@ -117,23 +162,9 @@ DigitStamps::Stamp DigitStamps::drawStamp(int digit, DigitLook look, const QPoin
     // The stamp covers the box and every pixel the glyph changed around it,
     // rounded out to whole logical pixels.
     const QRect deviceBox(box.topLeft() * ratio, box.size() * ratio);
-    const QRgb white = palette::White.rgb();
-    const QRgb boxColour = boxOf(look).rgb();
-    int left = deviceBox.left(), right = deviceBox.right();
-    int top = deviceBox.top(), bottom = deviceBox.bottom();
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        const bool boxRow = y >= deviceBox.top() && y <= deviceBox.bottom();
-        for (int x = 0; x < canvas.width(); ++x) {
-            const bool inBox = boxRow && x >= deviceBox.left() && x <= deviceBox.right();
-            if (line[x] != (inBox ? boxColour : white)) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
+    const QRect changed = changedPixels(canvas, deviceBox, boxOf(look).rgb()) | deviceBox;
+    const int left = changed.left(), right = changed.right();
+    const int top = changed.top(), bottom = changed.bottom();
     // Ink on the canvas's edge may go on beyond it: no stamp, the digit is drawn in place.
     if (left == 0 || top == 0 || right == canvas.width() - 1 || bottom == canvas.height() - 1)
         return stamp;
@@ -147,8 +178,10 @@ DigitStamps::Stamp DigitStamps::drawStamp(int digit, DigitLook look, const QPoin
 bool DigitStamps::stamp(QPainter& painter, int digit, DigitLook look, QPoint box,
                         const QRect& within)
 {
-    if (digit < 1 || digit > 9 || ratio_ < 1 || ratio_ != std::floor(ratio_))
+    if (digit < 1 || digit > 9 || ratio_ < 1)
         return false;
+    if (ratio_ != std::floor(ratio_))
+        return stampFractional(painter, digit, look, box, within);
     const bool outlined = ratio_ == 1 && pixels_ > MaxCachedGlyphPixels;
     const Stamp& stamp = outlined ? stampAt(digit, look, box) : stampFor(digit, look);
     if (stamp.image.isNull())
@@ -162,6 +195,83 @@ bool DigitStamps::stamp(QPainter& painter, int digit, DigitLook look, QPoint box
     painter.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_) * logical);
     painter.drawImage(at.topLeft() * int(ratio_), stamp.image);
     painter.setWorldTransform(logical);
+    return true;
+}
+
+// At a fractional ratio a digit's device pixels depend on where its box falls
+// between device pixels, and outlines on more than that: a stamp is the digit
+// as it was drawn in place the first time at that very device position, read
+// back from the picture, and serves only there. In the window each board size
+// puts its digits at the same few places on every drawing.
+bool DigitStamps::stampFractional(QPainter& painter, int digit, DigitLook look, QPoint box,
+                                  const QRect& within)
+{
+    const QTransform device = painter.deviceTransform();
+    if (device.type() > QTransform::TxScale || device.m11() != ratio_ || device.m22() != ratio_)
+        return false;
+    const QPointF at = device.map(QPointF(box));
+    // Only device pixels wholly inside within, a pixel in from its edges, are
+    // sure to be white still, whatever way the outlines round.
+    const QPointF from = device.map(QPointF(within.topLeft()));
+    const QPointF to = device.map(QPointF(within.right() + 1, within.bottom() + 1));
+    const QRect white(QPoint(int(std::ceil(from.x())) + 1, int(std::ceil(from.y())) + 1),
+                      QPoint(int(std::floor(to.x())) - 2, int(std::floor(to.y())) - 2));
+    std::vector<Placed>& placed = placed_[std::size_t(look)][std::size_t(digit)];
+    for (const Placed& p : placed) {
+        if (p.box != box || p.at != at)
+            continue;
+        if (p.stamp.image.isNull())
+            return false;
+        // Copied one to one: under a world transform that undoes the painter's
+        // scale, the image lands on whole device pixels.
+        const QTransform logical = painter.worldTransform();
+        painter.setWorldTransform(QTransform::fromScale(1 / ratio_, 1 / ratio_) * logical);
+        painter.drawImage(QPointF(p.stamp.device.left() - device.dx(), p.stamp.device.top() - device.dy()),
+                          p.stamp.image);
+        painter.setWorldTransform(logical);
+        return true;
+    }
+    // The first time here: drawn in place and read back, where the picture is
+    // an image the painter reaches all of within in.
+    QPaintEngine* engine = painter.paintEngine();
+    QPaintDevice* target = engine ? engine->paintDevice() : nullptr;
+    if (!target || target->devType() != QInternal::Image || white.isEmpty())
+        return false;
+    QImage& picture = *static_cast<QImage*>(target);
+    if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return false;
+    // The text box filled white where the picture is white already is the box
+    // left as it is: only such a box is drawn here.
+    const QRect there(box, QSize(width_[digit], height_));
+    const QRectF thereOnDevice = device.mapRect(QRectF(there));
+    if (!picture.rect().contains(white) || !QRectF(white).contains(thereOnDevice)
+        || (painter.hasClipping() && !(QRegion(within) - painter.clipRegion()).isEmpty())
+        || (!engine->systemClip().isEmpty() && !(QRegion(white) - engine->systemClip()).isEmpty()))
+        return false;
+    painter.save();
+    painter.fillRect(there, boxOf(look));
+    painter.setPen(inkOf(look));
+    painter.setFont(verdanaPixels(pixels_));
+    painter.drawText(there, Qt::AlignLeft | Qt::AlignTop, QString::number(digit));
+    painter.restore();
+    Stamp stamp;
+    stamp.made = true;
+    const QImage drawn = picture.copy(white).convertToFormat(QImage::Format_RGB32);
+    // Ink on the edge of what is sure to be white may go on beyond it: no stamp,
+    // the digit is drawn in place here from now on.
+    const QRect changed = changedPixels(drawn, QRect(), palette::White.rgb());
+    if (!changed.isNull() && changed.left() > 0 && changed.top() > 0
+        && changed.right() < drawn.width() - 1 && changed.bottom() < drawn.height() - 1) {
+        stamp.image = drawn.copy(changed);
+        stamp.image.setDevicePixelRatio(1);
+        stamp.device = changed.translated(white.topLeft());
+        // Places that fall alike between device pixels mostly give the same
+        // pixels: those share one image.
+        for (const Placed& p : placed)
+            if (p.stamp.image == stamp.image)
+                stamp.image = p.stamp.image;
+    }
+    placed.push_back({box, at, std::move(stamp)});
     return true;
 }
 

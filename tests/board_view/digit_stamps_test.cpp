@@ -80,14 +80,14 @@ QString firstDifference(const QImage& picture, const QImage& inPlace, int tolera
 
 enum class BoardLook { Given, Entry, Correct, Wrong };
 
-// Every cell of a wall-less 5 x 5 board holds digit, all in one look.
-Board filledWith(int digit, BoardLook look)
+// Every cell of a wall-less n x n board holds digit, all in one look.
+Board filledWith(int n, int digit, BoardLook look)
 {
     Board board;
-    board.BoardSize = 5;
+    board.BoardSize = n;
     board.ShowCorrect = look == BoardLook::Correct || look == BoardLook::Wrong;
-    for (int x = 1; x <= 5; ++x)
-        for (int y = 1; y <= 5; ++y) {
+    for (int x = 1; x <= n; ++x)
+        for (int y = 1; y <= n; ++y) {
             board.Entries[x][y] = digit;
             board.Givens[x][y] = look == BoardLook::Given ? digit : 0;
             board.Solution[x][y] = look == BoardLook::Wrong ? digit % 9 + 1 : digit;
@@ -96,9 +96,9 @@ Board filledWith(int digit, BoardLook look)
 }
 
 // The board drawn into the paint area lying offset into the picture.
-QImage drawn(const Board& board, QPoint offset)
+QImage drawn(const Board& board, QPoint offset, qreal ratio)
 {
-    QImage picture = whiteImage(QSize(WindowPaintWidth, WindowPaintHeight) + QSize(offset.x(), offset.y()), 1);
+    QImage picture = whiteImage(QSize(WindowPaintWidth, WindowPaintHeight) + QSize(offset.x(), offset.y()), ratio);
     QPainter painter(&picture);
     painter.translate(offset);
     drawBoard(painter, board, computeLayout(WindowPaintWidth, WindowPaintHeight, board.BoardSize), WindowPaintWidth,
@@ -107,16 +107,16 @@ QImage drawn(const Board& board, QPoint offset)
 }
 
 // The board without digits, then each digit drawn in place centred in its
-// cell: the drawing the stamps stand in for.
-QImage drawnInPlace(const Board& board, QPoint offset)
+// cell at pixels: the drawing the stamps stand in for.
+QImage drawnInPlace(const Board& board, int pixels, QPoint offset, qreal ratio)
 {
     Board empty = board;
     empty.Entries = {};
-    QImage picture = drawn(empty, offset);
+    QImage picture = drawn(empty, offset, ratio);
     QPainter painter(&picture);
     painter.translate(offset);
     const Layout layout = computeLayout(WindowPaintWidth, WindowPaintHeight, board.BoardSize);
-    const QFont font = verdanaPixels(LargePixels);
+    const QFont font = verdanaPixels(pixels);
     const QFontMetrics metrics(font);
     const int c = layout.CellSize;
     for (int x = 1; x <= board.BoardSize; ++x)
@@ -143,8 +143,8 @@ class DigitStampsTest : public QObject {
 private slots:
     void stampIsTheDigitInPlace_data();
     void stampIsTheDigitInPlace();
-    void boardOfLargeDigitsIsAsInPlace_data();
-    void boardOfLargeDigitsIsAsInPlace();
+    void boardIsAsInPlace_data();
+    void boardIsAsInPlace();
 };
 
 void DigitStampsTest::stampIsTheDigitInPlace_data()
@@ -163,6 +163,8 @@ void DigitStampsTest::stampIsTheDigitInPlace_data()
     // at one place differs from the digit drawn at another in a few edge pixels,
     // by up to 4 steps of 255 here (Qt 6.4). A stamp one pixel off differs by
     // far more than the 8 allowed.
+    // (At fractional ratios a stamp serves only where it was drawn: the boards
+    // drawn twice below show those.)
     const struct { int pixels; qreal ratio; int tolerance; } sizes[] = {
         {LargePixels, 1, 0}, {56, 1, 0}, {48, 1, 0}, {41, 1, 0},
         {LargePixels, 2, 8}, {56, 2, 8}, {48, 2, 8}, {41, 2, 8},
@@ -209,36 +211,53 @@ void DigitStampsTest::stampIsTheDigitInPlace()
     QVERIFY2(difference.isEmpty(), qPrintable(difference));
 }
 
-void DigitStampsTest::boardOfLargeDigitsIsAsInPlace_data()
+void DigitStampsTest::boardIsAsInPlace_data()
 {
+    QTest::addColumn<int>("n");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("pixels");
     QTest::addColumn<int>("digit");
     QTest::addColumn<int>("look");
     QTest::addColumn<QPoint>("offset");
+    QTest::addColumn<qreal>("ratio");
     const struct { BoardLook look; const char* name; } looks[] = {
         {BoardLook::Given, "given"}, {BoardLook::Entry, "entry"}, {BoardLook::Correct, "correct"},
         {BoardLook::Wrong, "wrong"}};
-    // The paint area's own picture, and the window's, where it lies 193 pixels in.
+    // The paint area's own picture, and the window's, where it lies 193 pixels in:
+    // at 1.25, 1.5 and 1.75 that is part of a device pixel in.
     const struct { QPoint offset; const char* name; } places[] = {
         {QPoint(0, 0), "picture"}, {QPoint(193, 0), "window"}};
-    for (int digit = 1; digit <= 9; ++digit)
-        for (const auto& look : looks)
-            for (const auto& place : places)
-                QTest::addRow("%d %s %s", digit, look.name, place.name)
-                    << digit << int(look.look) << place.offset;
+    // The board sizes' digits: the 5 x 5 board's above Qt's glyph cache at ratio 1,
+    // the others' above it from 1.25 or 1.5 on.
+    const struct { int n, points, pixels; } sizes[] = {{5, 50, 67}, {6, 42, 56}, {7, 36, 48}, {8, 31, 41}};
+    for (const auto& size : sizes)
+        for (const qreal ratio : {1.0, 1.25, 1.5, 1.75})
+            for (int digit = 1; digit <= 9; ++digit)
+                for (const auto& look : looks)
+                    for (const auto& place : places)
+                        QTest::addRow("%d x %d, %d %s %s, ratio %g", size.n, size.n, digit, look.name,
+                                      place.name, ratio)
+                            << size.n << size.points << size.pixels << digit << int(look.look)
+                            << place.offset << ratio;
 }
 
-// The 5 x 5 board, whose digits are stamped per place, drawn twice: the first
-// drawing makes the stamps, the second copies them.
-void DigitStampsTest::boardOfLargeDigitsIsAsInPlace()
+// A board whose digits are stamped, per place where they are outlines or the
+// ratio is fractional, drawn twice: the first drawing makes the stamps, the
+// second copies them.
+void DigitStampsTest::boardIsAsInPlace()
 {
+    QFETCH(int, n);
+    QFETCH(int, points);
+    QFETCH(int, pixels);
     QFETCH(int, digit);
     QFETCH(int, look);
     QFETCH(QPoint, offset);
-    QCOMPARE(computeLayout(WindowPaintWidth, WindowPaintHeight, 5).DigitSize, 50);
-    const Board board = filledWith(digit, BoardLook(look));
-    const QImage expected = drawnInPlace(board, offset);
+    QFETCH(qreal, ratio);
+    QCOMPARE(computeLayout(WindowPaintWidth, WindowPaintHeight, n).DigitSize, points);
+    const Board board = filledWith(n, digit, BoardLook(look));
+    const QImage expected = drawnInPlace(board, pixels, offset, ratio);
     for (int round = 1; round <= 2; ++round) {
-        const QString difference = firstDifference(drawn(board, offset), expected, 0);
+        const QString difference = firstDifference(drawn(board, offset, ratio), expected, 0);
         QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("drawing %1: %2").arg(round).arg(difference)));
     }
 }

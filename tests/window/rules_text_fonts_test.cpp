@@ -29,22 +29,27 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("keepsSize");
         QTest::addColumn<QString>("package");  // the Debian package that has the font
+        // The size and line spacing the fit settles on for each font.
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("lineHeight");
         const QString fonts = QStringLiteral("/usr/share/fonts/");
         const struct {
             const char* name;
             const char* file;
             bool keepsSize;
             const char* package;
+            int pixels;
+            int lineHeight;
         } rows[] = {
             // The font the package asks for, at the size the layout was made for.
-            {"Veranda", "truetype/arkpandora/Veranda.ttf", true, "fonts-arkpandora"},
+            {"Veranda", "truetype/arkpandora/Veranda.ttf", true, "fonts-arkpandora", 12, 14},
             // Stand-ins: wider, with serifs, monospaced, taller, wide and round.
-            {"DejaVu Sans", "truetype/dejavu/DejaVuSans.ttf", false, "fonts-dejavu-core"},
-            {"DejaVu Serif", "truetype/dejavu/DejaVuSerif.ttf", false, "fonts-dejavu-core"},
-            {"DejaVu Sans Mono", "truetype/dejavu/DejaVuSansMono.ttf", false, "fonts-dejavu-core"},
-            {"Noto Mono", "truetype/noto/NotoMono-Regular.ttf", false, "fonts-noto-mono"},
-            {"Nimbus Sans", "opentype/urw-base35/NimbusSans-Regular.otf", false, "fonts-urw-base35"},
-            {"URW Gothic", "opentype/urw-base35/URWGothic-Book.otf", false, "fonts-urw-base35"},
+            {"DejaVu Sans", "truetype/dejavu/DejaVuSans.ttf", false, "fonts-dejavu-core", 12, 15},
+            {"DejaVu Serif", "truetype/dejavu/DejaVuSerif.ttf", false, "fonts-dejavu-core", 12, 15},
+            {"DejaVu Sans Mono", "truetype/dejavu/DejaVuSansMono.ttf", false, "fonts-dejavu-core", 10, 12},
+            {"Noto Mono", "truetype/noto/NotoMono-Regular.ttf", false, "fonts-noto-mono", 10, 12},
+            {"Nimbus Sans", "opentype/urw-base35/NimbusSans-Regular.otf", false, "fonts-urw-base35", 12, 14},
+            {"URW Gothic", "opentype/urw-base35/URWGothic-Book.otf", false, "fonts-urw-base35", 12, 14},
         };
         // QUIMBEL_FONT picks one row, so that the test command lists each font's run,
         // and a missing font as skipped.
@@ -54,7 +59,8 @@ private slots:
             if (!only.isEmpty() && only != QLatin1String(row.name))
                 continue;
             picked = true;
-            QTest::newRow(row.name) << fonts + row.file << row.keepsSize << QString::fromLatin1(row.package);
+            QTest::newRow(row.name) << fonts + row.file << row.keepsSize << QString::fromLatin1(row.package)
+                                    << row.pixels << row.lineHeight;
         }
         if (!picked)
             QFAIL(qPrintable(QStringLiteral("no font %1 in the table").arg(only)));
@@ -81,6 +87,26 @@ private slots:
 
         const QString cut = quimbel::window_test::cutRulesLine(window);
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
+
+    // Each font gets the largest size and, at that size, the loosest fixed spacing that
+    // fits, on every line alike: a fit that misjudged a line's width or the last line's
+    // bottom would settle elsewhere.
+    void fitSettlesOnSizeAndSpacing_data() { everyLineShows_data(); }
+    void fitSettlesOnSizeAndSpacing()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, pixels);
+        QFETCH(int, lineHeight);
+        quimbel::Tfquimbel* window = openWith(file);
+        if (!window)
+            return;
+        auto* memo = child<QTextEdit>(*window, "Memo1");
+        QCOMPARE(memo->font().pixelSize(), pixels);
+        for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next()) {
+            QCOMPARE(block.blockFormat().lineHeightType(), int(QTextBlockFormat::FixedHeight));
+            QCOMPARE(block.blockFormat().lineHeight(), qreal(lineHeight));
+        }
     }
 
     // The wheel over the rules, and paging through them, leave the first line at the top.
