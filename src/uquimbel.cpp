@@ -31,8 +31,8 @@
 #include "game/enter_digit.h"
 #include "game/play.h"
 #include "puzzles/deal.h"
-#include "platform/x11_frame.h"
-#include "platform/x11_idle_round_trip.h"
+#include "platform/fixed_frame.h"
+#include "platform/idle_round_trip.h"
 #include "window_icons.h"
 
 namespace quimbel {
