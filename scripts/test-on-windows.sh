@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the test suite for 64-bit Windows and runs it under wine, on a private X
-# server with a private wine prefix. Where mingw-w64 or wine cannot be installed
+# server with a private wine prefix; then builds the zip and the installer
+# (build-windows.sh) and installs and uninstalls that. Where mingw-w64 or wine cannot be installed
 # it says so in one line and stops without failing; anything else that fails, fails.
 #   QUIMBEL_QT_WINDOWS_CACHE  where the Windows Qt is kept (see windows-qt.sh)
 #   QUIMBEL_JOBS              compile jobs and tests at once (default: all cores)
@@ -8,8 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${QUIMBEL_JOBS:-$(nproc)}
 
-if ! bash scripts/windows-setup.sh test; then
-  echo "test-on-windows: skipped, mingw-w64 or wine cannot be installed here"
+mkdir -p build
+if ! bash scripts/windows-setup.sh test >build/windows-setup.log 2>&1; then
+  echo "test-on-windows: skipped, mingw-w64 or wine cannot be installed here (build/windows-setup.log)"
   exit 0
 fi
 qt=$(bash scripts/windows-qt.sh)
@@ -39,3 +41,8 @@ start=$(date +%s)
 bash scripts/on-wine.sh 96 "$PWD/$build/wine-prefix" \
   ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" "$@"
 echo "test-on-windows: $(wine --version): the suite took $(($(date +%s) - start)) s"
+
+bash scripts/build-windows.sh
+version=$(sed -n 's/^project(quimbel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+bash scripts/on-wine.sh 96 "$PWD/$build/install-prefix" bash tests/windows/installer_round_trip.sh \
+  "build/windows/quimbel-$version-setup.exe" "build/windows/quimbel-$version-win64.zip"
