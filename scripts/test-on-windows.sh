@@ -40,6 +40,11 @@ export QUIMBEL_WINE_PATH=$winpath
 start=$(date +%s)
 bash scripts/on-wine.sh 96 "$PWD/$build/wine-prefix" \
   ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" "$@"
+# The window on the windows platform again at 125 % and 150 %, each in a prefix of that density.
+for row in 120:1.25 144:1.5; do
+  QUIMBEL_EXPECTED_SCALE=${row#*:} bash scripts/on-wine.sh "${row%:*}" "$PWD/$build/wine-prefix-${row%:*}" \
+    ctest --test-dir "$build" --output-on-failure --no-tests=error -R '^native_window_test$'
+done
 echo "test-on-windows: $(wine --version): the suite took $(($(date +%s) - start)) s"
 
 bash scripts/build-windows.sh

@@ -14,6 +14,14 @@ using namespace quimbel::window_test;
 
 namespace {
 
+// The scale the prefix's screen density means (LogPixels 144 is 1.5), from the test's runner.
+qreal expectedScale()
+{
+    bool ok = false;
+    const qreal scale = qEnvironmentVariable("QUIMBEL_EXPECTED_SCALE").toDouble(&ok);
+    return ok ? scale : 1.0;
+}
+
 HWND handleOf(const QWidget& widget)
 {
     return reinterpret_cast<HWND>(widget.winId());
@@ -29,10 +37,17 @@ void systemKey(WORD key)
     QCOMPARE(SendInput(2, input, sizeof(INPUT)), UINT(2));
 }
 
-// The left button pressed and let go with the pointer at a screen point, in device pixels.
-void systemClick(QPoint screen)
+// A point of the screen in logical pixels, in the device pixels Windows counts in.
+QPoint devicePoint(QPoint global)
 {
-    QVERIFY(SetCursorPos(screen.x(), screen.y()));
+    return (QPointF(global) * QGuiApplication::primaryScreen()->devicePixelRatio()).toPoint();
+}
+
+// The left button pressed and let go with the pointer at a screen point.
+void systemClick(QPoint global)
+{
+    const QPoint device = devicePoint(global);
+    QVERIFY(SetCursorPos(device.x(), device.y()));
     INPUT input[2] = {};
     input[0].type = input[1].type = INPUT_MOUSE;
     input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
@@ -78,7 +93,21 @@ private slots:
     {
         RECT client;
         QVERIFY(GetClientRect(handleOf(*window_), &client));
-        QCOMPARE(QSize(client.right - client.left, client.bottom - client.top), QSize(811, 631));
+        QCOMPARE(QSize(client.right - client.left, client.bottom - client.top),
+                 (QSizeF(811, 631) * expectedScale()).toSize());
+    }
+
+    // Frame and all on the screen's free area, also where the inside alone nearly fills it.
+    void wholeFrameOnScreen()
+    {
+        RECT frame, work;
+        QVERIFY(GetWindowRect(handleOf(*window_), &frame));
+        QVERIFY(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+        const QRect shown(QPoint(frame.left, frame.top), QPoint(frame.right - 1, frame.bottom - 1));
+        const QRect free(QPoint(work.left, work.top), QPoint(work.right - 1, work.bottom - 1));
+        QVERIFY2(free.contains(shown), qPrintable(QStringLiteral("frame %1, %2 to %3, %4 on %5 x %6")
+                                                       .arg(frame.left).arg(frame.top).arg(frame.right)
+                                                       .arg(frame.bottom).arg(work.right).arg(work.bottom)));
     }
 
     // A fixed border, a title with the system menu and only the close box.
@@ -100,6 +129,8 @@ private slots:
     // board drawn whole, pixel for pixel.
     void clickDrawnOnScreen()
     {
+        if (expectedScale() != qRound(expectedScale()))
+            QSKIP("the paint box starts between two device pixels: no whole-pixel picture to compare");
         const quimbel::BoardCursor open = firstCell(window_->board(), false);
         quimbel::TPaintBox* box = paintBox(*window_);
         systemClick(box->mapToGlobal(cellCentre(*window_, open.x, open.y)));
