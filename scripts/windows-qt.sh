@@ -79,13 +79,21 @@ say "fetching qt6-base $source_version from the Debian archive"
 src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
 [ -n "$src" ] || { say "no qt6-base source in $work"; exit 1; }
 
-say "building Qt ${source_version%%+*} for Windows (${options[*]})"
-cmake -S "$src" -B "$work/build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
-cmake --build "$work/build" --parallel "${QUIMBEL_QT_WINDOWS_JOBS:-$(nproc)}" >&2
-cmake --install "$work/build" >&2
+# Qt's build warns by the thousand; its log is shown only when it fails.
+log=$cache/build-$key.log
+say "building Qt ${source_version%%+*} for Windows (${options[*]}), log in $log"
+if ! {
+  cmake -S "$src" -B "$work/build" -G Ninja \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" &&
+    cmake --build "$work/build" --parallel "${QUIMBEL_QT_WINDOWS_JOBS:-$(nproc)}" &&
+    cmake --install "$work/build"
+} >"$log" 2>&1; then
+  tail -n 40 "$log" >&2
+  say "the build of Qt failed; the whole log is $log"
+  exit 1
+fi
 rm -rf "$work"
 touch "$prefix/.complete"
 say "built in $(($(date +%s) - start)) s: $prefix"
