@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Cross-builds Qt for 64-bit Windows from Debian's own qt6-base source, once per
 # Qt version, compiler and flags, and prints the folder it is installed in.
-#   QUIMBEL_QT_WINDOWS_CACHE  where the builds are kept (default /var/cache/quimbel/qt-windows)
+#   QUIMBEL_QT_WINDOWS_CACHE  where the builds are kept (default /var/cache/quimbel/qt-windows,
+#                             or ~/.cache/quimbel/qt-windows where that cannot be written)
 #   QUIMBEL_QT_WINDOWS_JOBS   compile jobs for a build (default: all cores)
 # Progress goes to stderr; stdout is only the folder.
 set -euo pipefail
@@ -48,6 +49,10 @@ options=(
 )
 key=$(printf '%s\n' "$source_version" "$compiler_version" "${options[@]}" | cat - "$toolchain" | sha256sum | cut -c1-12)
 cache=${QUIMBEL_QT_WINDOWS_CACHE:-/var/cache/quimbel/qt-windows}
+# Without root the system's cache folder is not ours to write: the user's instead.
+if [ -z "${QUIMBEL_QT_WINDOWS_CACHE:-}" ] && ! { mkdir -p "$cache" 2>/dev/null && [ -w "$cache" ]; }; then
+  cache=${XDG_CACHE_HOME:-$HOME/.cache}/quimbel/qt-windows
+fi
 prefix=$cache/qt-${source_version%%+*}-mingw-${compiler_version%%-*}-$key
 
 if [ -f "$prefix/.complete" ]; then
