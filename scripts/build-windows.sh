@@ -26,10 +26,7 @@ cmake --build "$work/build" --parallel "${QUIMBEL_JOBS:-$(nproc)}"
 # There is no windeployqt in a cross build: each file's DLLs, as objdump names
 # them, are taken from Qt and the compiler where they are; the rest are Windows' own.
 objdump=x86_64-w64-mingw32-objdump
-search=("$qt/bin")
-for dll in libstdc++-6.dll libwinpthread-1.dll; do
-  search+=("$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")")
-done
+mapfile -t search < <(bash scripts/windows-dll-dirs.sh "$qt")
 folder=$work/Quimbel
 mkdir -p "$folder/platforms" "$folder/styles" "$folder/translations"
 cp "$work/build/src/quimbel.exe" "$folder/"

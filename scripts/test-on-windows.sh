@@ -30,11 +30,10 @@ mkdir -p "$fonts"
 cp /usr/share/fonts/truetype/arkpandora/Veranda*.ttf "$fonts/"
 export QUIMBEL_WINE_FONTS="Z:${fonts//\//\\}"
 # Qt's DLLs and the compiler's runtime, where they are, as wine's search path.
-winpath="Z:${qt//\//\\}\\bin"
-for dll in libstdc++-6.dll libwinpthread-1.dll; do
-  dir=$(dirname "$(realpath "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")
-  winpath+=";Z:${dir//\//\\}"
-done
+winpath=
+while read -r dir; do
+  winpath+="${winpath:+;}Z:${dir//\//\\}"
+done < <(bash scripts/windows-dll-dirs.sh "$qt")
 export QUIMBEL_WINE_PATH=$winpath
 
 start=$(date +%s)
