@@ -47,9 +47,8 @@ while [ ${#queue[@]} -gt 0 ]; do
     done
   done
 done
-# Qt finds its plugins and texts beside the program; its German texts are the host's,
-# the same version's.
-cp /usr/share/qt6/translations/qtbase_de.qm "$folder/translations/"
+# Qt finds its plugins and texts beside the program.
+cp "$qt/translations/qtbase_de.qm" "$folder/translations/"
 printf '[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n' >"$folder/qt.conf"
 x86_64-w64-mingw32-strip "$folder"/*.dll "$folder"/*/*.dll "$folder/quimbel.exe"
 

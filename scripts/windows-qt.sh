@@ -99,6 +99,9 @@ if ! {
   say "the build of Qt failed; the whole log is $log"
   exit 1
 fi
+# Qt's German texts are data, the same for every platform: the host's, of the same version.
+mkdir -p "$prefix/translations"
+cp /usr/share/qt6/translations/qtbase_de.qm "$prefix/translations/"
 rm -rf "$work"
 touch "$prefix/.complete"
 say "built in $(($(date +%s) - start)) s: $prefix"

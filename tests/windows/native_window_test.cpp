@@ -64,7 +64,7 @@ int entriesMade(const quimbel::Board& board)
     return made;
 }
 
-// What the screen shows in a rectangle of device pixels, read back from the window system.
+// What the screen shows in a rectangle of logical pixels, in device pixels, read back from the window system.
 QImage screenPixels(const QRect& area)
 {
     return QGuiApplication::primaryScreen()
