@@ -52,7 +52,8 @@ void showWithFixedFrame(QWidget& window, const std::function<void()>& show)
     const QScreen* screen = window.screen();
     if (screen && window.windowHandle()) {
         const QMargins qtFrame = window.windowHandle()->frameMargins();
-        const QPoint wanted = window.geometry().topLeft() - frame.inside;
+        // Where the window was asked to go, for the frame as Windows counts it.
+        const QPoint wanted = window.pos();
         const QPoint placed = placeWithin(wanted, frame.outside, screen->availableGeometry());
         // move() places the frame as Qt counts it.
         window.move(placed + frame.inside - QPoint(qtFrame.left(), qtFrame.top()));

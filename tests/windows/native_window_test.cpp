@@ -97,6 +97,16 @@ private slots:
                  (QSizeF(811, 631) * expectedScale()).toSize());
     }
 
+    // The frame, as Windows counts it, at the place the window asks for.
+    void framePlaced()
+    {
+        if (expectedScale() != 1)
+            QSKIP("checked at 100 %, where the window's logical pixels are the screen's");
+        RECT frame;
+        QVERIFY(GetWindowRect(handleOf(*window_), &frame));
+        QCOMPARE(QPoint(frame.left, frame.top), QPoint(419, 98));
+    }
+
     // Frame and all on the screen's free area, also where the inside alone nearly fills it.
     void wholeFrameOnScreen()
     {
