@@ -13,5 +13,5 @@ done < <(env)
 # A program without a console sends its log to the debugger.
 export WINEQT_FORCE_STDERR_LOGGING=1
 [ -n "${QUIMBEL_WINE_FONTS:-}" ] && export WINEQT_QPA_FONTDIR=$QUIMBEL_WINE_FONTS
-export WINEPATH=$QUIMBEL_WINE_PATH
+export WINEPATH=${QUIMBEL_WINE_PATH:?set by scripts/test-on-windows.sh}
 exec wine "$@"
