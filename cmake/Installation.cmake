@@ -11,6 +11,7 @@ if(TARGET quimbel)
 
   if(WIN32)
     set(QUIMBEL_ICO ${quimbel_data}/windows/quimbel.ico)
+    set(QUIMBEL_MANIFEST ${quimbel_data}/windows/quimbel.manifest)
     configure_file(${quimbel_data}/windows/quimbel.rc.in ${PROJECT_BINARY_DIR}/quimbel.rc @ONLY)
     target_sources(quimbel PRIVATE ${PROJECT_BINARY_DIR}/quimbel.rc)
   endif()

@@ -32,8 +32,8 @@
 #include "controls/window_look.h"
 #include "platform/fixed_window.h"
 #include "puzzles/catalogue.h"
-#include "platform/x11_frame.h"
-#include "platform/x11_idle_round_trip.h"
+#include "platform/fixed_frame.h"
+#include "platform/idle_round_trip.h"
 #include "window_icons.h"
 
 namespace quimbel {

@@ -1,6 +1,6 @@
 // What the window asks of an X11 window manager: a fixed frame with only the system menu
 // and the close box, and its place as the program's wish, not the user's.
-#include "platform/x11_frame.h"
+#include "platform/fixed_frame.h"
 
 #include <QGuiApplication>
 #include <QWidget>

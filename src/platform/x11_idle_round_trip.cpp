@@ -1,5 +1,5 @@
 // Under X11, the round trip Qt makes before drawing over pixels the server may still be reading, made while idle.
-#include "platform/x11_idle_round_trip.h"
+#include "platform/idle_round_trip.h"
 
 #include <QAbstractEventDispatcher>
 #include <QBackingStore>

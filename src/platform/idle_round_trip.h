@@ -1,4 +1,4 @@
-// Under X11, the round trip Qt makes before drawing over pixels the server may still be reading, made while idle.
+// The round trip Qt makes under X11 before drawing over pixels the server may still be reading, made while idle.
 #pragma once
 
 class QWidget;
@@ -10,7 +10,8 @@ namespace quimbel {
 // for one, so that the server has read them. With this, window makes that
 // round trip whenever the program goes idle after a drawing, so that the next
 // input draws and shows at once: a deal after the press of its button, a
-// click on the same cell again, a size change. Elsewhere it does nothing.
+// click on the same cell again, a size change. Elsewhere (Windows copies a window's
+// pixels when it is shown, so there is nothing to wait for) it does nothing.
 void takeRoundTripWhenIdle(QWidget& window);
 
 }  // namespace quimbel
