@@ -141,7 +141,7 @@ private slots:
     {
         if (expectedScale() != qRound(expectedScale()))
             QSKIP("the paint box starts between two device pixels: no whole-pixel picture to compare");
-        const quimbel::BoardCursor open = firstCell(window_->board(), false);
+        const quimbel::Cell open = firstCell(window_->board(), false);
         quimbel::TPaintBox* box = paintBox(*window_);
         systemClick(box->mapToGlobal(cellCentre(*window_, open.x, open.y)));
         QTRY_COMPARE(window_->board().Entries[open.x][open.y], 1);
@@ -178,7 +178,7 @@ private slots:
         const quimbel::Board& board = window_->board();
         for (int hints = 0; hints < 64; ++hints)
             help->click();
-        quimbel::BoardCursor last{0, 0};
+        quimbel::Cell last{0, 0};
         for (int x = 1; x <= board.BoardSize; ++x)
             for (int y = 1; y <= board.BoardSize; ++y)
                 if (board.Entries[x][y] != board.Solution[x][y])
