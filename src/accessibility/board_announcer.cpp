@@ -74,7 +74,7 @@ void BoardAnnouncer::boardChanged(const Change& change)
             announceFocus();
         }
     }
-    announceChangedNames();
+    announceChangedNames(change);
     speakChangedCell(change);
 }
 
@@ -119,9 +119,10 @@ void BoardAnnouncer::speakReading(BoardReading reading)
     news_->tell(QString::fromStdString(text));
 }
 
-// Every cell whose name changed since tools last heard it; the first time
-// after a new table only records, as the table is read anew.
-void BoardAnnouncer::announceChangedNames()
+// Every cell whose name changed since tools last heard it. After a new table,
+// which tools read anew, or the first change a tool hears, only the changed
+// cell is known to be new: tools that keep names must not keep its old one.
+void BoardAnnouncer::announceChangedNames(const Change& change)
 {
     if (!QAccessible::isActive())
         return;
@@ -130,17 +131,18 @@ void BoardAnnouncer::announceChangedNames()
     names.reserve(n * n);
     for (int i = 0; i < n * n; ++i)
         names.append(cellName(cellAtReadingIndex(i, n)));
-    if (announcedNames_.size() == names.size()) {
-        for (int i = 0; i < names.size(); ++i) {
-            if (names[i] == announcedNames_[i])
-                continue;
-            QAccessibleEvent name(box(), QAccessible::NameChanged);
-            name.setChild(i);
-            QAccessible::updateAccessibility(&name);
-            QAccessibleValueChangeEvent value(box(), controller_.board().entry(cellAtReadingIndex(i, n)));
-            value.setChild(i);
-            QAccessible::updateAccessibility(&value);
-        }
+    const bool known = announcedNames_.size() == names.size();
+    for (int i = 0; i < names.size(); ++i) {
+        const bool changed = known ? names[i] != announcedNames_[i]
+                                   : change.kind == Change::Kind::Cell && i == readingIndex(change.cell, n);
+        if (!changed)
+            continue;
+        QAccessibleEvent name(box(), QAccessible::NameChanged);
+        name.setChild(i);
+        QAccessible::updateAccessibility(&name);
+        QAccessibleValueChangeEvent value(box(), controller_.board().entry(cellAtReadingIndex(i, n)));
+        value.setChild(i);
+        QAccessible::updateAccessibility(&value);
     }
     announcedNames_ = names;
 }

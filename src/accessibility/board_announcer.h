@@ -40,7 +40,7 @@ private:
     void speakRefusal(Cell cell, Refusal why);
     void speakEdge(Cell from, CursorStep step);
     void speakReading(BoardReading reading);
-    void announceChangedNames();
+    void announceChangedNames(const Change& change);
     void announceFocus() const;
     QWidget* box() const;
 
