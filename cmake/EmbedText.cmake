@@ -1,4 +1,4 @@
-# Writes a C++ source that holds a text file as one null-terminated array.
+# Writes a C++ source that holds a file (a text, or pixels) as one null-terminated array.
 # Usage: cmake -DINPUT=file.txt -DOUTPUT=file.cpp -DSYMBOL=Name -DNAMESPACE=ns -P EmbedText.cmake
 file(READ "${INPUT}" content HEX)
 string(LENGTH "${content}" hex_length)

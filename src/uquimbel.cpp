@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
@@ -249,20 +249,17 @@ void Tfquimbel::setTabOrderAndFocus()
     CB1->setFocus();
 }
 
-// Every size the window library carries as a resource (those a frame, task
-// bar or switcher shows; launchers read the icon theme); the build fails when
-// one is missing, so a window never runs without its icon.
+// Every size the window library carries (those a frame, task bar or switcher
+// shows; launchers read the icon theme); the build fails when one is missing,
+// so a window never runs without its icon.
 void Tfquimbel::setWindowIcons()
 {
     QIcon icon;
-    for (int size : WindowIconSizes) {
-        const QString path = QStringLiteral(":/icons/quimbel_%1.png").arg(size);
-        // Named as PNG and not left to guess, the reader goes straight to its
-        // decoder instead of loading every image format plugin (and the
-        // libraries behind them) to ask each whether it reads PNG.
-        QImageReader reader(path, "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    for (const WindowIcon& size : WindowIcons) {
+        // Compiled in as plain pixels: no PNG decoder (and its libraries' pages) at start.
+        const QImage pixels(reinterpret_cast<const uchar*>(size.rgba), size.size, size.size, 4 * size.size,
+                            QImage::Format_RGBA8888);
+        icon.addPixmap(QPixmap::fromImage(pixels));
     }
     setWindowIcon(icon);
 }

@@ -11,6 +11,13 @@ for n in 48 64 128 256; do
   rsvg-convert -w "$n" -h "$n" de.quimbel.Quimbel.svg -o "quimbel_$n.png"
 done
 
+# The sizes the window carries, as straight RGBA bytes (8 bits each, rows from the top): the
+# window takes them as they are, without a PNG decoder at start (the sizes of
+# QUIMBEL_WINDOW_ICON_SIZES in cmake/WindowIcons.cmake).
+for n in 16 32 48 64; do
+  convert "quimbel_$n.png" -depth 8 "rgba:quimbel_$n.rgba"
+done
+
 # Windows: one .ico holding every size.
 convert quimbel_16.png quimbel_32.png quimbel_48.png quimbel_64.png quimbel_128.png quimbel_256.png \
   ../windows/quimbel.ico

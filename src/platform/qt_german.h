@@ -5,7 +5,8 @@ class QCoreApplication;
 
 namespace quimbel {
 
-// Loads Qt's German catalogue whatever the locale; false when it is not installed.
+// Installs Qt's German catalogue whatever the locale, read when Qt first asks for one of
+// its texts; false when it is not installed.
 bool installQtGermanTexts(QCoreApplication& application);
 
 }  // namespace quimbel

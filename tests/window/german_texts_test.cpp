@@ -11,6 +11,8 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <optional>
+
 #include "platform/qt_german.h"
 #include "uquimbel.h"
 #include "window_support.h"
@@ -45,6 +47,15 @@ QStringList contextMenuTexts(QWidget* target)
     return texts;
 }
 
+// Whether a file is mapped into this process (Linux's /proc; elsewhere unknown, nullopt).
+std::optional<bool> mapped(const QString& file)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    return QString::fromLocal8Bit(maps.readAll()).contains(file);
+}
+
 }  // namespace
 
 class GermanTextsTest : public QObject {
@@ -60,6 +71,18 @@ private slots:
         if (!QFile::exists(catalogue))
             QUIMBEL_SKIP_MISSING("Qt's German catalogue is not installed (Debian: qt6-translations-l10n)");
         QVERIFY(quimbel::installQtGermanTexts(*qApp));
+        catalogue_ = catalogue;
+    }
+
+    // The catalogue is read when Qt first asks for one of its texts, a box's
+    // button here, and not while the program starts.
+    void catalogueReadOnFirstText()
+    {
+        if (const std::optional<bool> before = mapped(catalogue_))
+            QVERIFY2(!*before, "read at installation");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        if (const std::optional<bool> after = mapped(catalogue_))
+            QVERIFY2(*after, "not read for a text");
     }
 
     void contextMenus_data()
@@ -93,6 +116,9 @@ private slots:
         }
         QCOMPARE(contextMenuTexts(target), texts);
     }
+
+private:
+    QString catalogue_;
 };
 
 QUIMBEL_WINDOW_TEST_MAIN(GermanTextsTest)

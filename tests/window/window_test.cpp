@@ -122,20 +122,27 @@ void WindowTest::startUpShowsSixBySix()
     QCOMPARE(shown.pixelColor(10, 10), White);
 }
 
-// The window library carries every icon size, each image drawn at its own size.
+// The window carries every icon size, each the pixels of the PNG rendered at
+// that size, as a decoder would have read them.
 void WindowTest::windowCarriesItsIcon()
 {
     auto window = openWindow();
     QList<QSize> expected;
-    for (int size : WindowIconSizes) {
-        expected.append(QSize(size, size));
-        const QImage icon(QStringLiteral(":/icons/quimbel_%1.png").arg(size));
-        QCOMPARE(icon.size(), QSize(size, size));
-        // Outside the frame the desktop shows through, at every size.
-        QVERIFY2(icon.hasAlphaChannel() && qAlpha(icon.pixel(0, 0)) == 0, qPrintable(QString::number(size)));
-    }
+    for (const WindowIcon& icon : WindowIcons)
+        expected.append(QSize(icon.size, icon.size));
     // Set once the first frame is on screen.
     QTRY_COMPARE(window->windowIcon().availableSizes(), expected);
+    for (const WindowIcon& icon : WindowIcons) {
+        const QString png = QStringLiteral(QUIMBEL_ICON_DIR "/quimbel_%1.png").arg(icon.size);
+        const QImage rendered(png);
+        QVERIFY2(!rendered.isNull(), qPrintable(png));
+        const QImage carried = window->windowIcon().pixmap(QSize(icon.size, icon.size)).toImage();
+        QCOMPARE(carried.size(), QSize(icon.size, icon.size));
+        // Outside the frame the desktop shows through, at every size.
+        QVERIFY2(qAlpha(carried.pixel(0, 0)) == 0, qPrintable(png));
+        QCOMPARE(carried.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 QPixmap::fromImage(rendered).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
 }
 
 void WindowTest::layoutOfControls()
