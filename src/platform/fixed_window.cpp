@@ -1,7 +1,6 @@
 // What a window of fixed size does on a desktop: its place on the screen, its size kept, its boxes centred by its frame.
 #include "platform/fixed_window.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <QScreen>
@@ -32,35 +31,6 @@ private:
     const QSize size_;
 };
 
-// A message box sets its final size only as it is shown, after it was centred:
-// it is centred again then, before Qt maps it, so that the window manager maps
-// it in the middle. Qt, knowing no frame of it yet, would take a point moved to
-// as the inside's, so the inside is placed, inside the frame by the margins.
-class CentreWhenShown : public QObject {
-public:
-    CentreWhenShown(QWidget& box, const QWidget& window) : QObject(&box), box_(box), window_(window) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != &box_ || event->type() != QEvent::Show)
-            return false;
-        box_.removeEventFilter(this);
-        QCoreApplication::sendEvent(&box_, event);  // the box's own handling, which sizes it
-        if (const QScreen* screen = window_.screen()) {
-            const QMargins frame = frameMargins(window_);
-            const QPoint outer = centredFrame(box_.size(), frame, screen->geometry());
-            box_.setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), box_.size()));
-        }
-        deleteLater();
-        return true;
-    }
-
-private:
-    QWidget& box_;
-    const QWidget& window_;
-};
-
 }  // namespace
 
 void placeOnScreen(QWidget& window, QPoint wanted)
@@ -82,12 +52,10 @@ QMargins frameMargins(const QWidget& window)
             frame.bottom() - inside.bottom()};
 }
 
-void centreOnScreen(QWidget& box, const QWidget& window)
+void centreByFrame(QWidget& box, const QMargins& frame, const QRect& screen)
 {
-    if (const QScreen* screen = window.screen())
-        box.move(centredFrame(box.size(), frameMargins(window), screen->geometry()));
-    if (!box.isVisible())
-        box.installEventFilter(new CentreWhenShown(box, window));
+    const QPoint outer = centredFrame(box.size(), frame, screen);
+    box.setGeometry(QRect(outer + QPoint(frame.left(), frame.top()), box.size()));
 }
 
 }  // namespace quimbel

@@ -3,6 +3,7 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 
 class QWidget;
 
@@ -19,10 +20,13 @@ void keepFixedSize(QWidget& window);
 // The margins of the frame the window manager put around a shown window.
 QMargins frameMargins(const QWidget& window);
 
-// Moves a box that is not shown yet so that its frame, taken to be as wide as
-// the window's own (drawn by the same window manager), is centred on the
-// window's screen; again as it is shown, once its size is final. A box's frame
-// is not there before it is shown.
+// Places a box's inside so that its frame, `frame` around it, is centred on `screen`.
+void centreByFrame(QWidget& box, const QMargins& frame, const QRect& screen);
+
+// Moves a box that is not shown yet so that its frame is centred on the window's
+// screen, as the box is shown, once its size is final. Where a window manager draws
+// the frames, the box's is taken to be as wide as the window's own; Windows frames
+// the box as it makes it, and that frame is centred.
 void centreOnScreen(QWidget& box, const QWidget& window);
 
 }  // namespace quimbel

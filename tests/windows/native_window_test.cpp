@@ -199,10 +199,6 @@ private slots:
         QVERIFY(GetWindowRect(handleOf(*congratulation), &frame));
         const QPoint centre((frame.left + frame.right) / 2, (frame.top + frame.bottom) / 2);
         const QPoint screen(GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2);
-        // Qt 6.4 takes a frame to have Windows 10's invisible sizing borders, 4 px at the
-        // sides and bottom, which wine draws; the box's frame is a sizing one, the window's not.
-        QEXPECT_FAIL("", "the box is placed by the window's frame as Qt reports it, 3 px off under wine",
-                     Continue);
         QVERIFY2(qAbs(centre.x() - screen.x()) <= 1 && qAbs(centre.y() - screen.y()) <= 1,
                  qPrintable(QStringLiteral("frame centred at %1, %2; the screen's centre is %3, %4")
                                 .arg(centre.x()).arg(centre.y()).arg(screen.x()).arg(screen.y())));
