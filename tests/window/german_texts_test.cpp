@@ -7,6 +7,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
+#include <QSysInfo>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
@@ -50,6 +51,9 @@ QStringList contextMenuTexts(QWidget* target)
 // Whether a file is mapped into this process (Linux's /proc; elsewhere unknown, nullopt).
 std::optional<bool> mapped(const QString& file)
 {
+    // Under wine the path opens the host's /proc, which knows no Windows path.
+    if (QSysInfo::kernelType() != u"linux")
+        return std::nullopt;
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;
