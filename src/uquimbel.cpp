@@ -30,10 +30,10 @@
 #include "controls/rules_text.h"
 #include "controls/spin_edit.h"
 #include "controls/window_look.h"
-#include "platform/fixed_window.h"
-#include "puzzles/catalogue.h"
 #include "platform/fixed_frame.h"
+#include "platform/fixed_window.h"
 #include "platform/idle_round_trip.h"
+#include "puzzles/catalogue.h"
 #include "window_icons.h"
 
 namespace quimbel {
