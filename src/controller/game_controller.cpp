@@ -72,21 +72,23 @@ void GameController::hint()
     run(game_.hint(), before);
 }
 
-void GameController::newGame(int n)
+void GameController::dealt(Change change, const GameState& before)
 {
-    const GameState before = game_.state();
-    const Change change = game_.newGame(n);
     // A size without puzzles deals nothing and draws nothing.
     if (change.kind != Change::Kind::Nothing)
         run(change, before);
 }
 
+void GameController::newGame(int n)
+{
+    const GameState before = game_.state();
+    dealt(game_.newGame(n), before);
+}
+
 void GameController::changeSize(int n)
 {
     const GameState before = game_.state();
-    const Change change = game_.changeSize(n);
-    if (change.kind != Change::Kind::Nothing)
-        run(change, before);
+    dealt(game_.changeSize(n), before);
 }
 
 void GameController::showCorrect(bool on)

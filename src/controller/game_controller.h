@@ -49,6 +49,7 @@ signals:
 
 private:
     void run(Change change, const GameState& before);
+    void dealt(Change change, const GameState& before);
     void walk(std::optional<GameState> (UndoHistory<GameState>::*step)(GameState));
     void finish(Change change);
 

@@ -6,6 +6,8 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "../game/game_support.h"
+
 #include <random>
 #include <vector>
 
@@ -132,12 +134,8 @@ private slots:
     {
         GameController controller;
         start(controller, 4);
-        const Board& board = controller.board();
-        Cell given{0, 0};
-        for (int y = 1; y <= 6 && given.x == 0; ++y)
-            for (int x = 1; x <= 6 && given.x == 0; ++x)
-                if (isGiven(board, {x, y}))
-                    given = {x, y};
+        const Cell given = game_test::firstCell(controller.board(), true);
+        QVERIFY(given.x > 0);
         controller.cycle(given);
         QVERIFY(!controller.enterDigit(given, 1));
         controller.newGame(9);

@@ -10,6 +10,17 @@
 
 namespace quimbel::game_test {
 
+// The first cell, row by row, that holds a given (or, with given false, that is open);
+// (0, 0) where there is none.
+inline Cell firstCell(const Board& board, bool given)
+{
+    for (int y = 1; y <= board.BoardSize; ++y)
+        for (int x = 1; x <= board.BoardSize; ++x)
+            if (isGiven(board, {x, y}) == given)
+                return {x, y};
+    return {0, 0};
+}
+
 // A board whose rows are the map's lines, one mark per cell: a wall runs
 // between neighbours with different marks. Solution digits are 1 + (x + y) % 3,
 // nothing is given or entered.

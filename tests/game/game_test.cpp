@@ -8,7 +8,10 @@
 
 #include <QtTest>
 
+#include "game_support.h"
+
 using namespace quimbel;
+using game_test::firstCell;
 
 Q_DECLARE_METATYPE(quimbel::Change::Kind)
 Q_DECLARE_METATYPE(quimbel::Refusal)
@@ -20,15 +23,6 @@ Game dealtGame(int n, RandomSource::result_type seed = 5)
     Game game(builtInCatalogue(), dealBoard, seed);
     game.newGame(n);
     return game;
-}
-
-Cell firstCell(const Board& board, bool given)
-{
-    for (int y = 1; y <= board.BoardSize; ++y)
-        for (int x = 1; x <= board.BoardSize; ++x)
-            if (isGiven(board, {x, y}) == given)
-                return {x, y};
-    return {0, 0};
 }
 
 }  // namespace

@@ -19,11 +19,6 @@ using CellXY = std::pair<int, int>;
 // Marks an edit that puts a digit other than the solution's into the cell.
 constexpr int WrongDigit = -1;
 
-bool sameBoard(const Board& a, const Board& b)
-{
-    return a == b;
-}
-
 // A solved board of size n with two givens, (1, 1) and (n, 2); the digits need
 // not keep the puzzle's rules for these actions.
 Board solvedBoard(int n)
@@ -133,7 +128,7 @@ private slots:
         for (const int digit : sequence) {
             cycleCell(board, x, y);
             expected.Entries[x][y] = digit;
-            QVERIFY2(sameBoard(board, expected), qPrintable(QString("expected %1").arg(digit)));
+            QVERIFY2(board == expected, qPrintable(QString("expected %1").arg(digit)));
         }
     }
 
@@ -158,7 +153,7 @@ private slots:
         const Board before = board;
         for (int click = 0; click <= MaxDigit(size); ++click) {
             cycleCell(board, x, y);
-            QVERIFY(sameBoard(board, before));
+            QVERIFY(board == before);
         }
     }
 
@@ -188,7 +183,7 @@ private slots:
         board.BoardSize = size;
         const Board before = board;
         cycleCell(board, x, y);
-        QVERIFY(sameBoard(board, before));
+        QVERIFY(board == before);
     }
 
     void hintNeedsTwoCellsToFill_data()
@@ -213,7 +208,7 @@ private slots:
         for (unsigned seed = 1; seed <= 5; ++seed) {
             RandomSource random(seed);
             QVERIFY(!giveHint(board, random));
-            QVERIFY(sameBoard(board, before));
+            QVERIFY(board == before);
         }
     }
 
@@ -259,7 +254,7 @@ private slots:
                      qPrintable(QStringLiteral("filled (%1, %2)").arg(x).arg(y)));
             QCOMPARE(board.Entries[x][y], board.Solution[x][y]);
             board.Entries = before.Entries;
-            QVERIFY(sameBoard(board, before));
+            QVERIFY(board == before);
         }
     }
 
@@ -319,7 +314,7 @@ private slots:
         QCOMPARE(cellsToFill(board), 1);
         const Board oneLeft = board;
         QVERIFY(!giveHint(board, random));
-        QVERIFY(sameBoard(board, oneLeft));
+        QVERIFY(board == oneLeft);
         QVERIFY(!BoardSolved(board));
         QVERIFY(board.Givens == start.Givens);
     }

@@ -25,6 +25,7 @@
 #include "controls/paint_box.h"
 #include "controller/game_controller.h"
 #include "uquimbel.h"
+#include "../game/game_support.h"
 
 namespace quimbel::window_test {
 
@@ -148,15 +149,7 @@ inline bool solveByClicks(const Tfquimbel& window)
     return true;
 }
 
-// The first cell, row by row, that holds a given (or, with given false, that is open).
-inline Cell firstCell(const Board& board, bool given)
-{
-    for (int y = 1; y <= board.BoardSize; ++y)
-        for (int x = 1; x <= board.BoardSize; ++x)
-            if ((board.Givens[x][y] != 0) == given)
-                return {x, y};
-    return {0, 0};
-}
+using game_test::firstCell;
 
 // The centre of the first open cell, row by row: where a click enters a digit.
 inline QPoint openCellCentre(const Tfquimbel& window)
