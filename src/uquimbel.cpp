@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QListView>
 #include <QMessageBox>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -24,8 +23,8 @@
 #include "board_view/palette.h"
 #include "controller/game_controller.h"
 #include "controls/board_keys.h"
-#include "controls/catalogue_lines.h"
 #include "controls/fitted_lines.h"
+#include "controls/list_box.h"
 #include "controls/paint_box.h"
 #include "controls/rules_text.h"
 #include "controls/spin_edit.h"
@@ -208,30 +207,23 @@ void Tfquimbel::createHelpControls()
     connect(CB1, &QCheckBox::toggled, this, &Tfquimbel::CB1Click);
 }
 
-// The hidden list that shows the catalogue lines once the first frame is on
-// screen; dealing reads the catalogue itself.
+// The hidden list box, whose items are the catalogue lines; dealing reads the
+// catalogue itself.
 void Tfquimbel::createCatalogueList()
 {
-    ListBox1 = place(new QListView(Panel3), QStringLiteral("ListBox1"), 32, 584, 121, 97);
+    ListBox1 = place(new TListBox(builtInCatalogue(), 14, Panel3), QStringLiteral("ListBox1"), 32,
+                     584, 121, 97);
     // A window of its own, never shown, is in no window's tree of children:
     // assistive tools, which walk those trees, never see the list or its lines.
     ListBox1->setWindowFlag(Qt::Window);
     ListBox1->setGeometry(32, 584, 121, 97);
-    // With uniform sizes the first row's height serves for all of them.
-    ListBox1->setUniformItemSizes(true);
     ListBox1->hide();
 }
 
-void Tfquimbel::fillCatalogueList()
-{
-    ListBox1->setModel(new CatalogueLines(builtInCatalogue(), 14, ListBox1));
-}
-
-// What the first frame does not show waits until it is on screen: the
-// hidden list, and the icons, which the window manager shows on its own time.
+// What the first frame does not show waits until it is on screen: the icons,
+// which the window manager shows on its own time.
 void Tfquimbel::afterFirstFrame()
 {
-    fillCatalogueList();
     setWindowIcons();
 }
 
@@ -257,9 +249,10 @@ void Tfquimbel::setWindowIcons()
     QIcon icon;
     for (const WindowIcon& size : WindowIcons) {
         // Compiled in as plain pixels: no PNG decoder (and its libraries' pages) at start.
+        // Kept in their own format, the pixmaps read them where they lie, with no copy.
         const QImage pixels(reinterpret_cast<const uchar*>(size.rgba), size.size, size.size, 4 * size.size,
                             QImage::Format_RGBA8888);
-        icon.addPixmap(QPixmap::fromImage(pixels));
+        icon.addPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
     }
     setWindowIcon(icon);
 }

@@ -13,7 +13,6 @@ class QAction;
 class QCheckBox;
 class QKeyEvent;
 class QLabel;
-class QListView;
 class QTextEdit;
 class QPushButton;
 
@@ -21,6 +20,7 @@ namespace quimbel {
 
 class BoardKeys;
 class GameController;
+class TListBox;
 class TPaintBox;
 class TSpinEdit;
 
@@ -76,7 +76,6 @@ private:
     void createCatalogueList();
     void setTabOrderAndFocus();
     void setWindowIcons();
-    void fillCatalogueList();
     void afterFirstFrame();
     void createShortcuts();
     QAction* menuShortcutFor(const QKeyEvent& key) const;
@@ -100,7 +99,7 @@ private:
     QTextEdit* Memo1 = nullptr;
     QPushButton* D1 = nullptr;
     QCheckBox* CB1 = nullptr;
-    QListView* ListBox1 = nullptr;
+    TListBox* ListBox1 = nullptr;
     QAction* M1 = nullptr;
     QAction* M3 = nullptr;
 };

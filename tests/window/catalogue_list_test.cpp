@@ -1,17 +1,21 @@
-// The hidden catalogue list: filled once the first frame is on screen, and out of reach of assistive tools.
+// The hidden catalogue list: its items are the catalogue, its view is made only when shown, and
+// assistive tools never reach it.
 #include <QAccessible>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QListView>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
 #include <functional>
 
+#include "controls/list_box.h"
 #include "puzzles/catalogue.h"
 #include "uquimbel.h"
 #include "window_support.h"
 
+using quimbel::TListBox;
 using quimbel::window_test::child;
 using quimbel::window_test::openWindow;
 
@@ -34,41 +38,83 @@ class CatalogueListTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void listHoldsTheCatalogueAfterTheFirstFrame();
+    void listHoldsTheCatalogue();
+    void shownListShowsTheCatalogue();
     void noInterfaceShowsTheList_data();
     void noInterfaceShowsTheList();
 };
 
-void CatalogueListTest::listHoldsTheCatalogueAfterTheFirstFrame()
+void CatalogueListTest::listHoldsTheCatalogue()
 {
     auto window = openWindow();
-    auto* list = child<QListView>(*window, "ListBox1");
+    auto* list = child<TListBox>(*window, "ListBox1");
     QVERIFY(list->isHidden());
-    QTRY_VERIFY(list->model());
-    const QAbstractItemModel& lines = *list->model();
+    const quimbel::Catalogue& catalogue = quimbel::builtInCatalogue();
+    QCOMPARE(list->count(), int(catalogue.size()));
+    for (int row : {0, 1, int(catalogue.size()) / 2, int(catalogue.size()) - 1})
+        QCOMPARE(list->item(row), QString::fromStdString(catalogue[std::size_t(row)]));
+    QCOMPARE(list->item(-1), QString());
+    QCOMPARE(list->item(list->count()), QString());
+    QCOMPARE(list->itemHeight(), 14);
+    // Hidden, it has made no item view, not even after the first frame.
+    QTest::qWait(50);
+    QVERIFY(!list->view());
+    QVERIFY(!list->findChild<QListView*>());
+}
+
+// Shown, it lists the lines in rows of its item height, scrolled to the top.
+void CatalogueListTest::shownListShowsTheCatalogue()
+{
+    auto window = openWindow();
+    auto* list = child<TListBox>(*window, "ListBox1");
+    list->show();
+    QVERIFY(QTest::qWaitForWindowExposed(list));
+    QListView* view = list->view();
+    QVERIFY(view);
+    QCOMPARE(view->geometry(), list->rect());
+    const QAbstractItemModel& lines = *view->model();
     const quimbel::Catalogue& catalogue = quimbel::builtInCatalogue();
     QCOMPARE(lines.rowCount(), int(catalogue.size()));
     for (int row : {0, 1, int(catalogue.size()) / 2, int(catalogue.size()) - 1})
         QCOMPARE(lines.index(row, 0).data().toString(), QString::fromStdString(catalogue[std::size_t(row)]));
-    QCOMPARE(lines.index(0, 0).data(Qt::SizeHintRole).toSize().height(), 14);
     QVERIFY(!lines.index(int(catalogue.size()), 0).data().isValid());
+    QCOMPARE(view->visualRect(lines.index(0, 0)).top(), 0);
+    QCOMPARE(view->visualRect(lines.index(0, 0)).height(), 14);
+    QCOMPARE(view->visualRect(lines.index(1, 0)).top(), 14);
+    QCOMPARE(view->verticalScrollBar()->maximum() > 0, true);
+    // Shown again, it keeps the one view it made.
+    list->hide();
+    list->show();
+    QCOMPARE(list->view(), view);
+    QCOMPARE(list->findChildren<QListView*>().size(), 1);
 }
 
 void CatalogueListTest::noInterfaceShowsTheList_data()
 {
     QTest::addColumn<bool>("fromApplication");
-    QTest::newRow("under the window") << false;
-    QTest::newRow("under the application") << true;
+    QTest::addColumn<bool>("shownOnce");
+    QTest::newRow("under the window") << false << false;
+    QTest::newRow("under the application") << true << false;
+    // Its view made, then hidden again. (Under the application a window once
+    // shown stays listed, as every window does; the game never shows it.)
+    QTest::newRow("under the window, shown once") << false << true;
 }
 
 // Neither the list nor any of its lines: not the list hidden, not a line
-// flagged invisible, nothing on the bus at all.
+// flagged invisible, nothing on the bus at all; nor once its view was made.
 void CatalogueListTest::noInterfaceShowsTheList()
 {
     QFETCH(bool, fromApplication);
+    QFETCH(bool, shownOnce);
     auto window = openWindow();
-    auto* list = child<QListView>(*window, "ListBox1");
-    QTRY_VERIFY(list->model());
+    auto* list = child<TListBox>(*window, "ListBox1");
+    if (shownOnce) {
+        list->show();
+        QVERIFY(QTest::qWaitForWindowExposed(list));
+        list->hide();
+        QVERIFY(list->view());
+        QTest::qWait(20);
+    }
 
     // Lines of four characters and more: short ones such as "6" may well be a control's text.
     QSet<QString> lines;

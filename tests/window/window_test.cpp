@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextEdit>
@@ -12,6 +11,7 @@
 
 #include <memory>
 
+#include "controls/list_box.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "game/board.h"
@@ -187,15 +187,13 @@ void WindowTest::layoutOfControls()
     QCOMPARE(memo.last(), QStringLiteral(" "));
     QCOMPARE(memo, Tfquimbel::rulesText());
 
-    // The hidden list box holds the catalogue the game deals from, filled
-    // once the first frame is on screen.
-    auto* list = child<QListView>(*window, "ListBox1");
+    // The hidden list box holds the catalogue the game deals from.
+    auto* list = child<TListBox>(*window, "ListBox1");
     QVERIFY(list->isHidden());
-    QTRY_VERIFY(list->model());
-    const QAbstractItemModel& lines = *list->model();
-    QCOMPARE(lines.rowCount(), int(quimbel::builtInCatalogue().size()));
-    QCOMPARE(lines.index(0, 0).data().toString(), QStringLiteral("#5"));
-    QCOMPARE(lines.index(lines.rowCount() - 1, 0).data().toString(), QStringLiteral("["));
+    QCOMPARE(list->count(), int(quimbel::builtInCatalogue().size()));
+    QCOMPARE(list->item(0), QStringLiteral("#5"));
+    QCOMPARE(list->item(list->count() - 1), QStringLiteral("["));
+    QCOMPARE(list->itemHeight(), 14);
 
     // Tab runs CB1, Button1, D1, SpinEdit1, the board and skips the memo and the hidden list.
     const char* tabOrder[] = {"Button1", "D1", "SpinEdit1", "PBox1", "CB1"};
