@@ -13,6 +13,8 @@ namespace quimbel {
 // Its items are lines held elsewhere, read where they lie. Until it is shown
 // it is a plain widget: Qt's item views, models and their pages stay unloaded.
 class TListBox : public QWidget {
+    Q_OBJECT
+
 public:
     TListBox(const Catalogue& items, int itemHeight, QWidget* parent);
 
