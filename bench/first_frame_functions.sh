@@ -15,20 +15,16 @@ trap 'rm -rf "$work"' EXIT
 
 # On the display: the profile, ended by a signal once the window has settled.
 cat >"$work/profile.sh" <<'PROFILE'
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo gone; }
+source "$3"
 valgrind --tool=callgrind --demangle=no --callgrind-out-file="$2" "$1" >/dev/null 2>&1 &
 pid=$!
 sleep 2
-last=$(ticks "$pid"); still=0
-while [ "$still" -lt 10 ]; do
-  sleep 0.2
-  now=$(ticks "$pid")
-  if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; last=$now; fi
-done
+wait_until_settled "$pid"
 kill -TERM "$pid"
 wait "$pid" 2>/dev/null || true
 PROFILE
-bash "$here/on_private_display.sh" 1280x1024 bash "$work/profile.sh" "$program" "$work/profile"
+bash "$here/on_private_display.sh" 1280x1024 bash "$work/profile.sh" "$program" "$work/profile" \
+  "$here/settled.sh"
 
 # The functions with costs in the program's own object. Names are compressed: "fn=(7) name" the
 # first time, "fn=(7)" after; callgrind marks a recursion's levels with "'2" and so on. A

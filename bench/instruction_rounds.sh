@@ -10,13 +10,12 @@ count=${#programs[@]}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# CPU ticks a process has used so far (user + system).
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo gone; }
+source "$(dirname "$0")/settled.sh"
 
 # The first frame ends where the window's first painting has been flushed to the server;
 # the window has settled once it has used no processor time for two seconds after that.
 count_instructions() {
-  local program=$1 out=$2 pid last now still=0
+  local program=$1 out=$2 pid
   valgrind --tool=callgrind --callgrind-out-file="$out.%p" \
     --dump-after='QWidgetRepaintManager::paintAndFlush*' "$program" >/dev/null 2>&1 &
   pid=$!
@@ -24,12 +23,7 @@ count_instructions() {
     kill -0 "$pid" 2>/dev/null || { echo "$program ended before its first frame" >&2; exit 1; }
     sleep 0.2
   done
-  last=$(ticks "$pid")
-  while [ "$still" -lt 10 ]; do
-    sleep 0.2
-    now=$(ticks "$pid")
-    if [ "$now" = "$last" ]; then still=$((still + 1)); else still=0; last=$now; fi
-  done
+  wait_until_settled "$pid"
   # Ended by a signal, the program runs no clean-up: the counts stop at the settled window.
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
