@@ -9,12 +9,28 @@
 option(QUIMBEL_ORDER_FIRST_FRAME "Place the game's start-up code together (GNU ld on Linux)" ON)
 set(QUIMBEL_FIRST_FRAME_FUNCTIONS ${CMAKE_CURRENT_LIST_DIR}/first_frame_functions.txt)
 
-# Whether this build orders the program's text: set by quimbel_first_frame_order_supported().
+# The compiler's and linker's flags of the program's link, as the build gives them.
+function(quimbel_program_link_flags result)
+  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
+  separate_arguments(flags UNIX_COMMAND
+    "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
+  set(${result} ${flags} PARENT_SCOPE)
+endfunction()
+
+# Whether this build orders the program's text: on Linux, where the program is linked by GNU ld
+# (gold, lld and others take other scripts and leave the order as it is).
 function(quimbel_first_frame_order_supported result)
   set(supported OFF)
   if(QUIMBEL_ORDER_FIRST_FRAME AND CMAKE_SYSTEM_NAME STREQUAL "Linux"
      AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-    set(supported ON)
+    quimbel_program_link_flags(flags)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} ${flags} -Wl,--version
+                    OUTPUT_VARIABLE version ERROR_QUIET)
+    if(version MATCHES "^GNU ld ")
+      set(supported ON)
+    else()
+      message(STATUS "The program is not linked by GNU ld: its start-up code keeps the link's order")
+    endif()
   endif()
   set(${result} ${supported} PARENT_SCOPE)
 endfunction()
@@ -24,9 +40,7 @@ function(quimbel_write_first_frame_script script)
   set(probe_dir ${CMAKE_BINARY_DIR}/first_frame_order)
   file(MAKE_DIRECTORY ${probe_dir})
   file(WRITE ${probe_dir}/probe.cpp "int main() { return 0; }\n")
-  string(TOUPPER "${CMAKE_BUILD_TYPE}" config)
-  separate_arguments(flags UNIX_COMMAND
-    "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${config}} ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_EXE_LINKER_FLAGS_${config}}")
+  quimbel_program_link_flags(flags)
   execute_process(
     COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${probe_dir}/probe.cpp -o ${probe_dir}/probe -Wl,--verbose
     OUTPUT_VARIABLE verbose ERROR_VARIABLE errors RESULT_VARIABLE failed)
