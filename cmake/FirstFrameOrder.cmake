@@ -43,7 +43,7 @@ function(quimbel_write_first_frame_script script)
   quimbel_program_link_flags(flags)
   execute_process(
     COMMAND ${CMAKE_CXX_COMPILER} ${flags} ${probe_dir}/probe.cpp -o ${probe_dir}/probe -Wl,--verbose
-    OUTPUT_VARIABLE verbose ERROR_VARIABLE errors RESULT_VARIABLE failed)
+    OUTPUT_VARIABLE verbose ERROR_QUIET RESULT_VARIABLE failed)
   # The script stands between two lines of "=" in what the linker prints.
   string(FIND "${verbose}" "\n==================================================" first)
   string(FIND "${verbose}" "\n==================================================" last REVERSE)

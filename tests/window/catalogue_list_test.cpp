@@ -56,8 +56,9 @@ void CatalogueListTest::listHoldsTheCatalogue()
     QCOMPARE(list->item(-1), QString());
     QCOMPARE(list->item(list->count()), QString());
     QCOMPARE(list->itemHeight(), 14);
-    // Hidden, it has made no item view, not even after the first frame.
-    QTest::qWait(50);
+    // Hidden, it has made no item view, not even once the work after the
+    // first frame (the icons) is done.
+    QTRY_VERIFY(!window->windowIcon().isNull());
     QVERIFY(!list->view());
     QVERIFY(!list->findChild<QListView*>());
 }
@@ -81,7 +82,7 @@ void CatalogueListTest::shownListShowsTheCatalogue()
     QCOMPARE(view->visualRect(lines.index(0, 0)).top(), 0);
     QCOMPARE(view->visualRect(lines.index(0, 0)).height(), 14);
     QCOMPARE(view->visualRect(lines.index(1, 0)).top(), 14);
-    QCOMPARE(view->verticalScrollBar()->maximum() > 0, true);
+    QVERIFY(view->verticalScrollBar()->maximum() > 0);
     // Shown again, it keeps the one view it made.
     list->hide();
     list->show();
@@ -113,7 +114,6 @@ void CatalogueListTest::noInterfaceShowsTheList()
         QVERIFY(QTest::qWaitForWindowExposed(list));
         list->hide();
         QVERIFY(list->view());
-        QTest::qWait(20);
     }
 
     // Lines of four characters and more: short ones such as "6" may well be a control's text.
