@@ -1,6 +1,7 @@
 // The strict catalogue reader.
 #include "catalogue_reader.h"
 
+#include "line_index.h"
 #include "wording.h"
 
 #include "puzzle_logic/format.h"
@@ -52,20 +53,20 @@ bool startsWith(std::string_view line, char c) { return !line.empty() && line[0]
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) { splitIntoLines(text); }
+    explicit Reader(std::string_view text) : lines_(text) {}
 
     ParsedCatalogue read()
     {
         result_.lineCount = static_cast<int>(lines_.size());
-        if (lines_.empty()) {
+        if (lines_.size() == 0) {
             fault(0, "the file is empty");
             return result_;
         }
-        if (carriageReturns_ > 0)
-            fault(firstCarriageReturn_, "the line ends in a carriage return; lines must end in LF only ("
-                                            + counted(static_cast<long long>(carriageReturns_), "line")
+        if (lines_.carriageReturns() > 0)
+            fault(lines_.firstCarriageReturn(), "the line ends in a carriage return; lines must end in LF only ("
+                                            + counted(static_cast<long long>(lines_.carriageReturns()), "line")
                                             + " in all)");
-        if (missingFinalBreak_)
+        if (lines_.finalBreakMissing())
             fault(lines_.size() - 1, "the last line has no line break at its end");
         std::size_t i = 0;
         while (i < lines_.size() && !full()) {
@@ -84,15 +85,6 @@ public:
     }
 
 private:
-    void splitIntoLines(std::string_view text)
-    {
-        TextLines cut = splitText(text);
-        lines_ = std::move(cut.lines);
-        carriageReturns_ = cut.carriageReturns;
-        firstCarriageReturn_ = cut.firstCarriageReturn;
-        missingFinalBreak_ = cut.finalBreakMissing;
-    }
-
     bool full() const { return result_.faults.size() >= MaxReportedFaults; }
 
     // index is 0-based; messages use 1-based line numbers.
@@ -340,10 +332,7 @@ private:
         return true;
     }
 
-    std::vector<std::string_view> lines_;
-    bool missingFinalBreak_ = false;
-    std::size_t carriageReturns_ = 0;
-    std::size_t firstCarriageReturn_ = 0;
+    const LineIndex lines_;
     std::array<bool, LastCatalogueSize + 1> seen_{};
     int lastSize_ = 0;
     ParsedCatalogue result_;

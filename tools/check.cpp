@@ -5,6 +5,7 @@
 #include "catalogue_reader.h"
 #include "fairness.h"
 #include "likeness.h"
+#include "line_index.h"
 #include "printed_blocks.h"
 #include "region_mix.h"
 #include "rules.h"
@@ -33,10 +34,8 @@ struct Kept {
     bool printed = false;
 };
 
-using Lines = std::vector<std::string_view>;
-
 // The printed block stands line for line and has no further givens.
-void checkVerbatim(const ParsedBlock& block, const Lines& lines, Faults& faults)
+void checkVerbatim(const ParsedBlock& block, const LineIndex& lines, Faults& faults)
 {
     const auto& wanted = printedBlock(block.puzzle.size);
     const std::size_t first = static_cast<std::size_t>(block.headerLine - 1);
@@ -159,7 +158,7 @@ void checkLikeness(const std::vector<Kept>& kept, Faults& faults)
     }
 }
 
-void checkSection(const ParsedSection& section, const Lines& lines, Faults& faults,
+void checkSection(const ParsedSection& section, const LineIndex& lines, Faults& faults,
                   int& puzzles)
 {
     const std::string name = "\"#" + std::to_string(section.size) + "\"";
@@ -220,7 +219,7 @@ CheckReport checkCatalogueText(std::string_view text)
     // A file that is broken beyond reading gets no further checks.
     const bool readable = report.faults.size() < MaxReportedFaults;
     if (readable) {
-        const Lines lines = splitText(text).lines;
+        const LineIndex lines(text);
         for (const ParsedSection& section : catalogue.sections)
             checkSection(section, lines, report.faults, report.puzzles);
     }

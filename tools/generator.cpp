@@ -229,11 +229,15 @@ bool landsOnAim(const Grade& grade, Aim aim)
     return grade.tier == aim.tier && (!aim.subsets || grade.needsSubsets());
 }
 
-std::optional<Puzzle> generateApart(int size, Aim aim, RandomSource& random, const Apart& apart)
+// triedLayout, when given, is called before each layout is drawn.
+std::optional<Puzzle> generateApart(int size, Aim aim, RandomSource& random, const Apart& apart,
+                                    const std::function<void()>& triedLayout = {})
 {
     if (!catalogueHolds(size) || aim.tier == Tier::TooHard || (aim.subsets && aim.tier != Tier::Hard))
         return std::nullopt;
     for (int attempt = 0; attempt < LayoutTries; ++attempt) {
+        if (triedLayout)
+            triedLayout();
         Puzzle puzzle;
         if (!randomLayout(size, random, puzzle))
             continue;
@@ -290,9 +294,9 @@ bool aimsFromLetters(std::string_view letters, std::vector<Aim>& aims)
     return !aims.empty();
 }
 
-std::optional<std::vector<Puzzle>> generateSection(int size, const std::vector<Aim>& aims,
-                                                   unsigned seed, int first,
-                                                   const std::vector<Puzzle>& printed)
+std::optional<std::vector<Puzzle>> generateSection(
+    int size, const std::vector<Aim>& aims, unsigned seed, int first,
+    const std::vector<Puzzle>& printed, const std::function<void(const SectionProgress&)>& progress)
 {
     RandomSource random(seed);
     Apart apart;
@@ -300,13 +304,23 @@ std::optional<std::vector<Puzzle>> generateSection(int size, const std::vector<A
         apart.add(puzzle, findRegions(puzzle), false);
     std::vector<Puzzle> made;
     int number = first;
+    SectionProgress sofar;
+    std::function<void()> triedLayout;
+    if (progress)
+        triedLayout = [&] {
+            ++sofar.tries;
+            progress(sofar);
+        };
     for (const Aim aim : aims) {
-        std::optional<Puzzle> puzzle = generateApart(size, aim, random, apart);
+        std::optional<Puzzle> puzzle = generateApart(size, aim, random, apart, triedLayout);
         if (!puzzle)
             return std::nullopt;
         apart.add(*puzzle, findRegions(*puzzle), true);
         puzzle->number = number--;
         made.push_back(*puzzle);
+        sofar.made = static_cast<int>(made.size());
+        if (progress)
+            progress(sofar);
     }
     return made;
 }

@@ -5,6 +5,7 @@
 #include "puzzle_logic/grading.h"
 #include "puzzle_logic/puzzle.h"
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -32,12 +33,20 @@ std::optional<Puzzle> generatePuzzle(int size, Aim aim, RandomSource& random,
 // subsets; false on anything else or nothing.
 bool aimsFromLetters(std::string_view letters, std::vector<Aim>& aims);
 
+// How far a section has come: the puzzles made so far and the layouts tried for all of them.
+struct SectionProgress {
+    int made = 0;
+    long tries = 0;
+};
+
 // The generated puzzles of one section, one per aim and numbered down from first, all drawn
 // from one generator seeded with seed. Each keeps apart from the printed puzzles and from
 // those made before it, and no mix of region sizes comes more than twice among the generated
-// ones. Empty if some puzzle did not turn up.
-std::optional<std::vector<Puzzle>> generateSection(int size, const std::vector<Aim>& aims,
-                                                   unsigned seed, int first,
-                                                   const std::vector<Puzzle>& printed = {});
+// ones. Empty if some puzzle did not turn up. progress, when given, hears of every layout
+// tried and every puzzle made.
+std::optional<std::vector<Puzzle>> generateSection(
+    int size, const std::vector<Aim>& aims, unsigned seed, int first,
+    const std::vector<Puzzle>& printed = {},
+    const std::function<void(const SectionProgress&)>& progress = {});
 
 }  // namespace quimbel::tools

@@ -1,5 +1,6 @@
 // quimbel-catalogue: checks catalogue files, solves their blocks and generates new ones.
 #include "block_writer.h"
+#include "catalogue_file.h"
 #include "catalogue_reader.h"
 #include "check.h"
 #include "generator.h"
@@ -12,19 +13,20 @@
 #include "wording.h"
 
 #include <charconv>
-#include <filesystem>
-#include <fstream>
+#include <chrono>
 #include <iostream>
-#include <sstream>
 #include <string>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 using namespace quimbel;
 using namespace quimbel::tools;
 
 namespace {
-
-// Far above any real catalogue; keeps a stray huge file from filling memory.
-constexpr std::streamoff MaxFileBytes = 64 * 1024 * 1024;
 
 int usage()
 {
@@ -37,26 +39,12 @@ int usage()
 
 bool readFile(const std::string& path, std::string& text)
 {
-    std::error_code error;
-    if (std::filesystem::is_directory(path, error)) {
-        std::cerr << path << ": is a folder, not a catalogue file\n";
+    FileText file = readCatalogueFile(path);
+    if (!file.error.empty()) {
+        std::cerr << path << ": " << file.error << '\n';
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        std::cerr << path << ": cannot open the file\n";
-        return false;
-    }
-    file.seekg(0, std::ios::end);
-    const std::streamoff length = file.tellg();
-    if (length > MaxFileBytes) {
-        std::cerr << path << ": the file has " << length << " bytes; a catalogue is far smaller\n";
-        return false;
-    }
-    file.seekg(0);
-    std::ostringstream content;
-    content << file.rdbuf();
-    text = content.str();
+    text = std::move(file.text);
     return true;
 }
 
@@ -100,9 +88,18 @@ int grade(const std::string& path)
         std::cerr << baseName(path) << ": the file does not keep the line format (run check)\n";
         return 1;
     }
-    for (const std::string& line : gradeReport(catalogue))
+    Faults ungraded;
+    for (const std::string& line : gradeReport(catalogue, &ungraded))
         std::cout << line << '\n';
-    return 0;
+    if (ungraded.empty())
+        return 0;
+    const std::string name = baseName(path);
+    for (const Fault& fault : ungraded)
+        std::cerr << formatFault(name, fault) << '\n';
+    const bool one = ungraded.size() == 1;
+    std::cerr << name << ": " << counted(static_cast<long long>(ungraded.size()), "puzzle")
+              << (one ? " breaks the rules and has no grade\n" : " break the rules and have no grade\n");
+    return 1;
 }
 
 int solve(const std::string& path, const std::string& header, int limit)
@@ -116,9 +113,9 @@ int solve(const std::string& path, const std::string& header, int limit)
             if (block.header != header)
                 continue;
             const Regions regions = findRegions(block.puzzle);
-            if (regions.largest() > MaxPuzzleSize) {
-                std::cout << header << ": a region has " << regions.largest()
-                          << " cells, more than digits can fill\n";
+            const BlockGrade graded = gradeBlock(block, regions);
+            if (!graded.graded()) {
+                std::cerr << formatFault(baseName(path), graded.fault) << '\n';
                 return 1;
             }
             const Solver solver(regions);
@@ -126,10 +123,8 @@ int solve(const std::string& path, const std::string& header, int limit)
             std::cout << header << ": " << solutions << (solutions == 1 ? " solution" : " solutions")
                       << (solutions >= limit ? " or more" : "") << " (counted up to " << limit
                       << ")\n";
-            const Grade grade = gradePuzzle(regions, block.puzzle.givens);
-            if (grade.contradiction) {
-                std::cout << header << ": the givens contradict one another\n";
-            } else if (grade.tier != Tier::TooHard) {
+            const Grade& grade = graded.grade;
+            if (grade.tier != Tier::TooHard) {
                 std::cout << header << ": " << tierName(grade.tier) << ", solved in " << grade.rounds
                           << " rounds\n";
                 const int n = block.puzzle.size;
@@ -142,7 +137,7 @@ int solve(const std::string& path, const std::string& header, int limit)
             } else {
                 std::cout << header << ": too hard, the graded solver gets stuck\n";
             }
-            return solutions == 1 && grade.tier != Tier::TooHard && !grade.contradiction ? 0 : 1;
+            return solutions == 1 && grade.tier != Tier::TooHard ? 0 : 1;
         }
     }
     std::cerr << baseName(path) << ": no well-formed block " << header
@@ -150,13 +145,63 @@ int solve(const std::string& path, const std::string& header, int limit)
     return 1;
 }
 
+bool stderrIsTerminal()
+{
+#ifdef _WIN32
+    return _isatty(_fileno(stderr)) != 0;
+#else
+    return isatty(STDERR_FILENO) != 0;
+#endif
+}
+
+// How far generate has come, on stderr: on a terminal one line renewed every second, so that
+// a long run shows it is alive; the final count in any case.
+class ProgressLine {
+public:
+    explicit ProgressLine(int total) : total_(total), terminal_(stderrIsTerminal()) {}
+
+    void update(const SectionProgress& progress)
+    {
+        last_ = progress;
+        if (!terminal_)
+            return;
+        const Clock::time_point now = Clock::now();
+        if (shown_ && now - shownAt_ < std::chrono::seconds(1))
+            return;
+        shown_ = true;
+        shownAt_ = now;
+        std::cerr << '\r' << text() << std::flush;
+    }
+
+    void finish() { std::cerr << (shown_ ? "\r" : "") << text() << '\n'; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    std::string text() const
+    {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start_);
+        return "generate: " + std::to_string(last_.made) + " of " + counted(total_, "puzzle") + ", "
+               + counted(last_.tries, "layout") + " tried, " + std::to_string(seconds.count()) + " s";
+    }
+
+    int total_;
+    bool terminal_;
+    bool shown_ = false;
+    SectionProgress last_;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point shownAt_;
+};
+
 int generate(int size, const std::vector<Aim>& aims, unsigned seed, int first)
 {
     std::vector<Puzzle> printed;
     if (const std::optional<Puzzle> block = printedPuzzle(size))
         printed.push_back(*block);
-    const std::optional<std::vector<Puzzle>> puzzles =
-        generateSection(size, aims, seed, first, printed);
+    ProgressLine progress(static_cast<int>(aims.size()));
+    const std::optional<std::vector<Puzzle>> puzzles = generateSection(
+        size, aims, seed, first, printed, [&](const SectionProgress& sofar) { progress.update(sofar); });
+    progress.finish();
     if (!puzzles) {
         std::cerr << "not every puzzle of size " << size << " turned up\n";
         return 1;

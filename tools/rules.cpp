@@ -23,11 +23,7 @@ std::string ruleFault(const ParsedBlock& block, const Regions& regions, const Ru
     const Puzzle& puzzle = block.puzzle;
     const int n = puzzle.size;
     const std::string cell = cellName(broken.column, broken.row);
-    std::string region;
-    if (broken.region >= 0) {
-        const int first = regions.cells[regions.start[broken.region]];
-        region = "the region at " + cellName(first % n, first / n);
-    }
+    const std::string region = broken.region >= 0 ? regionName(regions, broken.region) : "";
     const std::string digit = std::to_string(broken.digit);
     using Kind = RuleBreak::Kind;
     switch (broken.kind) {
@@ -95,6 +91,12 @@ void checkGivenCount(const ParsedBlock& block, Faults& faults)
 }
 
 }  // namespace
+
+std::string regionName(const Regions& regions, int region)
+{
+    const int first = regions.cells[regions.start[region]];
+    return "the region at " + cellName(first % regions.size, first / regions.size);
+}
 
 void checkLayoutAndSolution(const ParsedBlock& block, const Regions& regions, Faults& faults)
 {
