@@ -2,11 +2,14 @@
 #include <QApplication>
 
 #include "platform/app_start.h"
+#include "platform/no_display.h"
 #include "uquimbel.h"
 
 int main(int argc, char* argv[])
 {
+    quimbel::watchPlatformStart(argc, argv);
     QApplication application(argc, argv);
+    quimbel::platformStarted();
     quimbel::applicationMade(application);
 
     quimbel::Tfquimbel fquimbel;
