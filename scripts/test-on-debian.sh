@@ -12,13 +12,35 @@
 # It prints one line per step; what a step prints (dpkg's progress among it) goes to the
 # step's log in the cache, whose end is shown when the step fails.
 #
-# Without root, debootstrap, curl or an answer from the archive it prints one line and
-# exits 0; a suite the archive does not have, and anything that fails inside, fail the run.
+# The Debian archive is the one the machine's apt sources name, or QUIMBEL_DEBIAN_MIRROR.
+# Without either, without root, debootstrap, curl or an answer from the archive it prints one
+# line and exits 0 (without an archive under CI=true, 1); a suite name that is not lowercase
+# letters, a suite the archive does not have, and anything that fails inside, fail the run.
 set -euo pipefail
 suite=${1:-trixie}
+# The suite becomes part of paths that are deleted: letters only, no "..", no "/".
+if ! [[ $suite =~ ^[a-z]+$ ]]; then
+  echo "test-on-debian: a suite is named in lowercase letters, such as trixie, not \"$suite\"" >&2
+  exit 2
+fi
 cd "$(dirname "$0")/.."
 tree=$PWD
 say() { echo "test-on-debian $suite: $*"; }
+# shellcheck source=mounts-under.sh
+source scripts/mounts-under.sh
+
+# The machine's own Debian archive, whichever form its apt sources take.
+mirror=${QUIMBEL_DEBIAN_MIRROR:-$(apt-get indextargets --format '$(LABEL) $(REPO_URI)' \
+  'Created-By: Packages' 2>/dev/null | awk '$1 == "Debian" { print $2; exit }' || true)}
+mirror=${mirror%/}
+if [ -z "$mirror" ]; then
+  if [ "${CI:-}" = true ]; then
+    say "FAILED: no Debian archive; the apt sources name none and QUIMBEL_DEBIAN_MIRROR is not set"
+    exit 1
+  fi
+  say "skipped, no Debian archive: the apt sources name none and QUIMBEL_DEBIAN_MIRROR is not set"
+  exit 0
+fi
 
 if [ "$(id -u)" -ne 0 ]; then
   say "skipped, debootstrap and chroot need root"
@@ -31,11 +53,6 @@ for tool in debootstrap curl; do
   fi
 done
 
-# The machine's own Debian archive, whichever form its apt sources take.
-mirror=${QUIMBEL_DEBIAN_MIRROR:-$(apt-get indextargets --format '$(LABEL) $(REPO_URI)' \
-  'Created-By: Packages' 2>/dev/null | awk '$1 == "Debian" { print $2; exit }')}
-mirror=${mirror:-http://deb.debian.org/debian}
-mirror=${mirror%/}
 # No answer at all: skipped; an answer without the suite: a mistake in the command.
 status=$(curl -sS --max-time 30 -o /dev/null -w '%{http_code}' "$mirror/dists/$suite/Release" 2>/dev/null) || status=000
 case $status in
@@ -100,11 +117,14 @@ mount_into_chroot() {
 }
 
 # Never delete or reuse a chroot with something still mounted in it (a run killed where
-# there is no mount namespace): rm -rf would go through into the machine's own /dev.
-if awk -v root="$root/" 'index($5 "/", root) == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; then
-  say "FAILED: something is still mounted under $root; unmount it first (umount -R)"
-  exit 1
-fi
+# there is no mount namespace, or debootstrap's own /proc): rm -rf would go through into the
+# machine's own /dev.
+for place in "$root" "$root.new"; do
+  if points=$(mounted_under "$place"); then
+    say "FAILED: still mounted under $place, unmount first (umount -R): ${points//$'\n'/, }"
+    exit 1
+  fi
+done
 stamp=$root/var/lib/quimbel-chroot-refreshed
 if [ -n "${QUIMBEL_CHROOT_FRESH:-}" ] || [ ! -x "$root/usr/bin/apt-get" ] || [ ! -e "$stamp" ]; then
   rm -rf "$root.new"

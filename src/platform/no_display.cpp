@@ -88,12 +88,12 @@ void watchingHandler(QtMsgType type, const QMessageLogContext& context, const QS
         }
         noPlatform(message);
     }
-    const bool platformMessage = context.category != nullptr
-        && std::strncmp(context.category, "qt.qpa.", 7) == 0;
-    if (platformMessage && !debugPlugins && type != QtFatalMsg)
-        held->append({type, QByteArray(context.category), message});
-    else
+    if (debugPlugins || type == QtFatalMsg) {
+        replayHeld();
         previousHandler(type, context, message);
+        return;
+    }
+    held->append({type, QByteArray(context.category), message});
 }
 
 }  // namespace
