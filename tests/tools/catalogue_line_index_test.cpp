@@ -53,4 +53,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(LineIndexTest)
-#include "line_index_test.moc"
+#include "catalogue_line_index_test.moc"
