@@ -96,10 +96,13 @@ for dll in "${runtime_dlls[@]}"; do
   cp "/usr/share/doc/$package/copyright" "$licences/$package-copyright.txt"
   runtime_lines+="  $(basename "$dll"): $package $(dpkg-query -W -f='${Version}' "$package"), licenses/$package-copyright.txt"$'\n'
 done
-qt_version=$(sed -n 's/^qt6-base //p' "$qt/source/versions.txt")
+qt_version=$(sed -n 's/^qt6-base \(\([^+-]*\).*\)/\2 (qt6-base \1)/p' "$qt/source/versions.txt")
+qt_files=$(cd "$folder" && find . -name 'Qt6*.dll' -o -path ./platforms/\* -o -path ./styles/\* -o -name qtbase_de.qm |
+  sed 's|^\./|    |' | LC_ALL=C sort)
 sed -e "s|@VERSION@|$version|g" -e "s|@QT_VERSION@|$qt_version|g" -e "s|@SOURCES@|$sources_name|g" \
-  -e "s|@QT_DLLS@|$(printf '%s, ' "${qt_dlls[@]}" | sed 's/, $//')|g" "$src/data/windows/LIZENZEN.txt.in" |
-  awk -v runtime="$runtime_lines" '{ if ($0 == "@RUNTIME@") printf "%s", runtime; else print }' \
+  "$src/data/windows/LIZENZEN.txt.in" |
+  awk -v runtime="$runtime_lines" -v qt="$qt_files" \
+    '{ if ($0 == "@RUNTIME@") printf "%s", runtime; else if ($0 == "@QT_FILES@") print qt; else print }' \
   >"$folder/LIZENZEN.txt"
 { cat "$src/LICENSE"; echo; echo; cat "$folder/LIZENZEN.txt"; } >"$work/licence-page.txt"
 
