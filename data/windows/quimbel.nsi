@@ -41,7 +41,7 @@ VIAddVersionKey /LANG=1031 "LegalCopyright" "${PUBLISHER}"
 !define MUI_ABORTWARNING
 !define MUI_INSTFILESPAGE_COLORS "/windows"
 !define MUI_FINISHPAGE_NOAUTOCLOSE
-!define MUI_LICENSEPAGE_TEXT_TOP "Quimbel ist freie Software. Bitte lesen Sie, unter welchen Lizenzen es und was es mitbringt stehen."
+!define MUI_LICENSEPAGE_TEXT_TOP "Unter diesen Lizenzen stehen Quimbel und was es mitbringt."
 !define MUI_LICENSEPAGE_BUTTON "&Weiter >"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Die Lizenzen verlangen keine Zustimmung; sie liegen nach der Installation im Ordner des Spiels."
 !define MUI_FINISHPAGE_RUN "$INSTDIR\quimbel.exe"
