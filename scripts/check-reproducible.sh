@@ -45,11 +45,11 @@ artifacts() {
   exit 1
 }
 differ=0
-printf '%-45s %-16s %-16s\n' file "$(basename "${clones[0]}")" "$(basename "${clones[1]}")"
+printf '%-40s %-64s %-64s\n' file "$(basename "${clones[0]}")" "$(basename "${clones[1]}")"
 while read -r file; do
   one=$(sha256sum <"${clones[0]}/$file" | cut -d' ' -f1)
   two=$(sha256sum <"${clones[1]}/$file" | cut -d' ' -f1)
-  printf '%-45s %-16s %-16s %s\n' "$(basename "$file")" "${one:0:16}" "${two:0:16}" "$([ "$one" = "$two" ] && echo same || echo DIFFERENT)"
+  printf '%-40s %s %s %s\n' "$(basename "$file")" "$one" "$two" "$([ "$one" = "$two" ] && echo same || echo DIFFERENT)"
   if [ "$one" != "$two" ]; then
     differ=1
     diffoscope --text "$base/$(basename "$file").diff" "${clones[0]}/$file" "${clones[1]}/$file" >/dev/null 2>&1 || true

@@ -15,7 +15,10 @@ key=$uninstall'\Quimbel'
 menu=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/Quimbel.lnk
 version=$(basename "$setup" | sed 's/^quimbel-\(.*\)-setup\.exe$/\1/')
 expected=$(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^Quimbel/||' | sort)
-folder_of() { echo "$WINEPREFIX/drive_c/${1//\\//}"; }
+folder_of() {
+  local path=${1#C:\\}
+  echo "$WINEPREFIX/drive_c/${path//\\//}"
+}
 
 install() {
   wine "$@"
@@ -52,15 +55,16 @@ installed 'C:\Spiele\Quimbel' 0.9.0
 install "$setup" /S
 installed 'C:\Spiele\Quimbel' "$version"
 same_as_zip 'C:\Spiele\Quimbel'
-# Over itself, and then into another folder, which moves it.
+# Over itself, and then into another folder, which moves it (a folder without a space:
+# wine quotes an argument with one, and NSIS takes /D= only unquoted, as Windows passes it).
 install "$setup" /S '/D=C:\Spiele\Quimbel'
 installed 'C:\Spiele\Quimbel' "$version"
 same_as_zip 'C:\Spiele\Quimbel'
-install "$setup" /S '/D=C:\Andere Spiele\Quimbel'
-installed 'C:\Andere Spiele\Quimbel' "$version"
-same_as_zip 'C:\Andere Spiele\Quimbel'
+install "$setup" /S '/D=C:\Andere\Quimbel'
+installed 'C:\Andere\Quimbel' "$version"
+same_as_zip 'C:\Andere\Quimbel'
 [ ! -e "$(folder_of 'C:\Spiele\Quimbel')" ] || fail "the copy in the first folder is left: $(find "$(folder_of 'C:\Spiele\Quimbel')")"
-target=$(folder_of 'C:\Andere Spiele\Quimbel')
+target=$(folder_of 'C:\Andere\Quimbel')
 bash "$(dirname "$0")/verify_signature.sh" "$cert" "$target/uninstall.exe"
 
 # NSIS's uninstaller copies itself away and starts the copy: wait for that one too.

@@ -29,8 +29,9 @@ grep -qF "$(basename "$sources")" "$note" || fail "LIZENZEN.txt does not name th
 grep -q "GCC RUNTIME LIBRARY EXCEPTION" "$folder"/licenses/*runtime-copyright.txt || fail "no GCC Runtime Library Exception"
 # What Qt's options bundle instead of taking the system's is in the list, with its text.
 list=$folder/licenses/Qt-Drittanbieter-third-party.txt
-for library in Freetype HarfBuzz PCRE2 zlib LibPNG; do
-  grep -qi "^$library" "$list" || fail "the third-party list lacks $library: $(grep -v '^ ' "$list")"
+# (by their Ids in Qt's attribution files, which name their texts).
+for id in freetype harfbuzz-ng pcre2 zlib libpng; do
+  grep -qx "  Text: qt-third-party/$id.txt" "$list" || fail "the third-party list lacks $id: $(grep -v '^ ' "$list")"
 done
 while read -r text; do
   [ -s "$folder/licenses/$text" ] || fail "the third-party list names $text, which is missing"
