@@ -105,7 +105,11 @@ def used_by(folder, entry, inputs):
     else:
         base = os.path.normpath(os.path.join(folder, entry.get("Path", ".")))
         match = lambda f: f == base or f.startswith(base + os.sep)
-    return sorted(dll for dll, files in inputs.items() if any(match(f) for f in files))
+    # A header of the folder that every DLL includes does not put the code in all of them:
+    # the DLLs compiling a source file of it, where there are any.
+    compiled = [dll for dll, files in inputs.items() if any(match(f) and not f.endswith((".h", ".hpp")) for f in files)]
+    included = [dll for dll, files in inputs.items() if any(match(f) for f in files)]
+    return sorted(compiled or included)
 
 
 def notice(attribution, out, input_lists):
