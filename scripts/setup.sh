@@ -3,6 +3,8 @@
 #   setup.sh play      building and playing: compiler, CMake, Qt, the fonts, Qt's German texts
 #   setup.sh test      also the optional test tools (the default)
 #   setup.sh package   also what dpkg-buildpackage needs, git and lintian
+#   setup.sh windows   the Windows build and its tests: the cross compiler, Qt's source
+#                      tools, NSIS, osslsigncode, wine, a private X server, diffoscope
 # As root directly, otherwise through a sudo that needs no password. Without either
 # it prints the apt command once and stops only when a required package is missing.
 # Optional packages that cannot be installed never stop a build: the tests that
@@ -30,8 +32,20 @@ case $command in
       required+=(build-essential debhelper dpkg-dev git)
     fi
     ;;
+  windows)
+    # All required: without any of them the Windows build or its tests cannot run.
+    required=(
+      cmake ninja-build git dpkg-dev xz-utils python3      # the build and the sources file
+      g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 # the cross compiler
+      qt6-base-dev qt6-base-dev-tools qt6-translations-l10n # the host's Qt tools and German texts
+      nsis zip unzip osslsigncode openssl                  # installer, zip, signatures
+      wine wine64 xvfb fonts-arkpandora                    # the tests under wine
+      diffoscope-minimal                                   # what differs between two builds
+    )
+    optional=()
+    ;;
   *)
-    echo "usage: $0 [play|test|package]" >&2
+    echo "usage: $0 [play|test|package|windows]" >&2
     exit 2
     ;;
 esac

@@ -1,26 +1,41 @@
 #!/usr/bin/env bash
 # Builds the test suite for 64-bit Windows and runs it under wine, on a private X
-# server with a private wine prefix; then builds the zip and the installer
-# (build-windows.sh) and installs and uninstalls that. Where mingw-w64 or wine cannot be installed
-# it says so in one line and stops without failing; anything else that fails, fails.
+# server with a private wine prefix; then builds the release (build-windows.sh), signed
+# with a throwaway certificate, checks its licences and sources file and all three
+# signatures, and installs it over an older and over the same version, and uninstalls it.
+# The suite and the release are built from one tree, the commit HEAD (uncommitted changes
+# are in neither). Where the set-up cannot be done it says so in one line and exits 77;
+# under CI (CI=true) that fails like anything else.
 #   QUIMBEL_QT_WINDOWS_CACHE  where the Windows Qt is kept (see windows-qt.sh)
 #   QUIMBEL_JOBS              compile jobs and tests at once (default: all cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${QUIMBEL_JOBS:-$(nproc)}
 
-mkdir -p build
-if ! bash scripts/windows-setup.sh test >build/windows-setup.log 2>&1; then
-  echo "test-on-windows: skipped, mingw-w64 or wine cannot be installed here (build/windows-setup.log)"
-  exit 0
+if ! bash scripts/setup.sh windows; then
+  if [ "${CI:-}" = true ]; then
+    echo "test-on-windows: failed, the Windows build and its tests cannot be set up here" >&2
+    exit 1
+  fi
+  echo "test-on-windows: skipped, the Windows build and its tests cannot be set up here" >&2
+  exit 77
 fi
 qt=$(bash scripts/windows-qt.sh)
 
+commit=$(git rev-parse --verify HEAD)
+if [ -n "$(git status --porcelain --untracked-files=no)" ]; then
+  echo "test-on-windows: uncommitted changes are not tested; the suite and the release are of HEAD" >&2
+fi
 build=build/windows-test
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+rm -rf "$build/source"
+mkdir -p "$build/source"
+git archive "$commit" | tar -x -C "$build/source"
+source=$PWD/$build/source
+
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-  -DCMAKE_CROSSCOMPILING_EMULATOR="$PWD/tests/windows/run_in_wine.sh" \
+  -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source/cmake/mingw-w64-x86_64.cmake" \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$source/tests/windows/run_in_wine.sh" \
   -DQUIMBEL_BUILD_BENCHMARKS=OFF
 cmake --build "$build" --parallel "$jobs"
 
@@ -46,7 +61,29 @@ for row in 120:1.25 144:1.5; do
 done
 echo "test-on-windows: $(wine --version): the suite took $(($(date +%s) - start)) s"
 
-bash scripts/build-windows.sh
-version=$(sed -n 's/^project(quimbel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+# The release of the same commit, signed once with a certificate made for this run only.
+release=$PWD/$build/release
+keys=$PWD/$build/keys
+rm -rf "$keys"
+mkdir -p "$keys"
+openssl req -x509 -newkey rsa:2048 -sha256 -days 2 -nodes -subj "/CN=Quimbel test signature" \
+  -keyout "$keys/key.pem" -out "$keys/cert.pem" 2>/dev/null
+openssl pkcs12 -export -inkey "$keys/key.pem" -in "$keys/cert.pem" -passout pass:wegwerf \
+  -out "$keys/test.p12"
+QUIMBEL_COMMIT=$commit QUIMBEL_WINDOWS_OUT=$release QUIMBEL_SIGN_PKCS12=$keys/test.p12 \
+  QUIMBEL_SIGN_PASSWORD=wegwerf bash scripts/build-windows.sh
+version=$(sed -n 's/^project(quimbel VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+zip=$release/quimbel-$version-win64.zip setup=$release/quimbel-$version-setup.exe
+bash tests/windows/release_contents.sh "$zip" "$release/quimbel-$version-windows-sources.tar.xz" "$source/LICENSE"
+unzip -p "$zip" Quimbel/quimbel.exe >"$keys/quimbel.exe"
+bash tests/windows/verify_signature.sh "$keys/cert.pem" "$keys/quimbel.exe" "$setup"
+
+# An older version with a file of its own, for the installer to replace.
+older=$PWD/$build/older
+rm -rf "$older"
+mkdir -p "$older"
+cp -a "$release/work/Quimbel" "$older/"
+echo "nur in der alten Version" >"$older/Quimbel/alt.txt"
+bash scripts/windows-installer.sh "$older/Quimbel" 0.9.0 "$source/LICENSE" "$older/quimbel-0.9.0-setup.exe"
 bash scripts/on-wine.sh 96 "$PWD/$build/install-prefix" bash tests/windows/installer_round_trip.sh \
-  "build/windows/quimbel-$version-setup.exe" "build/windows/quimbel-$version-win64.zip"
+  "$setup" "$zip" "$older/quimbel-0.9.0-setup.exe" "$keys/cert.pem"

@@ -50,7 +50,7 @@ run() {
   export CALLS=$work/$name.calls
   : >"$CALLS"
   local status=0
-  PATH="$fake:$PATH" bash "$setup" test >"$work/$name.out" 2>&1 </dev/null || status=$?
+  PATH="$fake:$PATH" bash "$setup" "${PROFILE:-test}" >"$work/$name.out" 2>&1 </dev/null || status=$?
   local ok=1
   [ "$status" -eq "$expected" ] || { echo "$name: ended with $status, not $expected"; ok=0; }
   local check
@@ -86,5 +86,11 @@ FAKE_UID=0 FAKE_SUDO=password FAKE_ABSENT=fonts-arkpandora FAKE_MISSING=fonts-ar
 # Next to one that is there, only the one that is there is installed.
 FAKE_UID=0 FAKE_SUDO=password FAKE_ABSENT=fonts-arkpandora FAKE_MISSING="fonts-arkpandora xvfb" \
   run absent_and_present 0 'calls:apt-get .* install .* xvfb$' 'calls!install.*fonts-arkpandora'
+# For Windows everything is required: wine missing stops it, with the command once and no prompt.
+PROFILE=windows FAKE_UID=1000 FAKE_SUDO=password FAKE_ABSENT='' FAKE_MISSING="wine osslsigncode" \
+  run windows_password_sudo 1 'calls!prompt' 'calls!apt-get' \
+      'once:apt-get install --no-install-recommends osslsigncode wine$' 'once:stopped, the build needs osslsigncode wine'
+PROFILE=windows FAKE_UID=0 FAKE_SUDO=password FAKE_ABSENT='' FAKE_MISSING="nsis" \
+  run windows_root 0 'calls:apt-get .* install .* nsis$'
 
 [ $failures -eq 0 ]

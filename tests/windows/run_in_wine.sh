@@ -7,9 +7,11 @@ set -euo pipefail
 export WINEDEBUG=${WINEDEBUG:--all}
 export DISPLAY=${QUIMBEL_WINE_DISPLAY:-${DISPLAY:-}}
 # Wine drops every QT_* variable before it starts a program; with WINE in front they get through.
-while IFS='=' read -r name _; do
-  case $name in QT_*) export "WINE$name=${!name}" ;; esac
-done < <(env)
+# NUL-separated, so that a value with a line break cannot pass for another variable.
+while IFS= read -r -d '' pair; do
+  name=${pair%%=*}
+  case $name in QT_*) export "WINE$name=${pair#*=}" ;; esac
+done < <(env -0)
 # A program without a console sends its log to the debugger.
 export WINEQT_FORCE_STDERR_LOGGING=1
 [ -n "${QUIMBEL_WINE_FONTS:-}" ] && export WINEQT_QPA_FONTDIR=$QUIMBEL_WINE_FONTS
