@@ -1,4 +1,4 @@
-// A list box whose item view is made the first time it is shown, so a hidden one costs no view.
+// A hidden list box: its items and their height are held, and nothing shows them.
 #pragma once
 
 #include <QString>
@@ -6,12 +6,10 @@
 
 #include "puzzle_logic/catalogue_lines.h"
 
-class QListView;
-
 namespace quimbel {
 
-// Its items are lines held elsewhere, read where they lie. Until it is shown
-// it is a plain widget: Qt's item views, models and their pages stay unloaded.
+// Its items are lines held elsewhere, read where they lie. The window never
+// shows it, so it has no view of its own.
 class TListBox : public QWidget {
     Q_OBJECT
 
@@ -22,16 +20,10 @@ public:
     // The item's text; an empty text outside the list.
     QString item(int index) const;
     int itemHeight() const { return itemHeight_; }
-    // The view of the items, made on first show; null before.
-    QListView* view() const { return view_; }
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     const Catalogue& items_;
     int itemHeight_;
-    QListView* view_ = nullptr;
 };
 
 }  // namespace quimbel

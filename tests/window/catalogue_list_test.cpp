@@ -1,10 +1,7 @@
-// The hidden catalogue list: its items are the catalogue, its view is made only when shown, and
-// assistive tools never reach it.
+// The hidden catalogue list: its items are the catalogue at item height 14, it has no view,
+// and neither Tab nor assistive tools ever reach it.
 #include <QAccessible>
-#include <QAbstractItemModel>
 #include <QApplication>
-#include <QListView>
-#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -39,7 +36,7 @@ class CatalogueListTest : public QObject {
 
 private slots:
     void listHoldsTheCatalogue();
-    void shownListShowsTheCatalogue();
+    void tabNeverReachesTheList();
     void noInterfaceShowsTheList_data();
     void noInterfaceShowsTheList();
 };
@@ -51,70 +48,51 @@ void CatalogueListTest::listHoldsTheCatalogue()
     QVERIFY(list->isHidden());
     const quimbel::Catalogue& catalogue = quimbel::builtInCatalogue();
     QCOMPARE(list->count(), int(catalogue.size()));
-    for (int row : {0, 1, int(catalogue.size()) / 2, int(catalogue.size()) - 1})
+    for (int row = 0; row < list->count(); ++row)
         QCOMPARE(list->item(row), QString::fromStdString(catalogue[std::size_t(row)]));
     QCOMPARE(list->item(-1), QString());
     QCOMPARE(list->item(list->count()), QString());
     QCOMPARE(list->itemHeight(), 14);
-    // Hidden, it has made no item view, not even once the work after the
-    // first frame (the icons) is done.
+    // No view of the items, nor any other widget, not even once the work after
+    // the first frame (the icons) is done.
     QTRY_VERIFY(!window->windowIcon().isNull());
-    QVERIFY(!list->view());
-    QVERIFY(!list->findChild<QListView*>());
+    QVERIFY(list->findChildren<QWidget*>().isEmpty());
 }
 
-// Shown, it lists the lines in rows of its item height, scrolled to the top.
-void CatalogueListTest::shownListShowsTheCatalogue()
+// Tab and Shift+Tab run round the window's controls and never stop on the list.
+void CatalogueListTest::tabNeverReachesTheList()
 {
     auto window = openWindow();
     auto* list = child<TListBox>(*window, "ListBox1");
-    list->show();
-    QVERIFY(QTest::qWaitForWindowExposed(list));
-    QListView* view = list->view();
-    QVERIFY(view);
-    QCOMPARE(view->geometry(), list->rect());
-    const QAbstractItemModel& lines = *view->model();
-    const quimbel::Catalogue& catalogue = quimbel::builtInCatalogue();
-    QCOMPARE(lines.rowCount(), int(catalogue.size()));
-    for (int row : {0, 1, int(catalogue.size()) / 2, int(catalogue.size()) - 1})
-        QCOMPARE(lines.index(row, 0).data().toString(), QString::fromStdString(catalogue[std::size_t(row)]));
-    QVERIFY(!lines.index(int(catalogue.size()), 0).data().isValid());
-    QCOMPARE(view->visualRect(lines.index(0, 0)).top(), 0);
-    QCOMPARE(view->visualRect(lines.index(0, 0)).height(), 14);
-    QCOMPARE(view->visualRect(lines.index(1, 0)).top(), 14);
-    QVERIFY(view->verticalScrollBar()->maximum() > 0);
-    // Shown again, it keeps the one view it made.
-    list->hide();
-    list->show();
-    QCOMPARE(list->view(), view);
-    QCOMPARE(list->findChildren<QListView*>().size(), 1);
+    QCOMPARE(list->focusPolicy(), Qt::NoFocus);
+    QSet<QWidget*> reached;
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, modifier);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(focus != list && !list->isAncestorOf(focus), qPrintable(focus->objectName()));
+            reached.insert(focus);
+        }
+    }
+    // The walk went round the controls: the check box, both buttons, the selector, the board.
+    QVERIFY(reached.size() >= 5);
 }
 
 void CatalogueListTest::noInterfaceShowsTheList_data()
 {
     QTest::addColumn<bool>("fromApplication");
-    QTest::addColumn<bool>("shownOnce");
-    QTest::newRow("under the window") << false << false;
-    QTest::newRow("under the application") << true << false;
-    // Its view made, then hidden again. (Under the application a window once
-    // shown stays listed, as every window does; the game never shows it.)
-    QTest::newRow("under the window, shown once") << false << true;
+    QTest::newRow("under the window") << false;
+    QTest::newRow("under the application") << true;
 }
 
 // Neither the list nor any of its lines: not the list hidden, not a line
-// flagged invisible, nothing on the bus at all; nor once its view was made.
+// flagged invisible, nothing on the bus at all.
 void CatalogueListTest::noInterfaceShowsTheList()
 {
     QFETCH(bool, fromApplication);
-    QFETCH(bool, shownOnce);
     auto window = openWindow();
     auto* list = child<TListBox>(*window, "ListBox1");
-    if (shownOnce) {
-        list->show();
-        QVERIFY(QTest::qWaitForWindowExposed(list));
-        list->hide();
-        QVERIFY(list->view());
-    }
 
     // Lines of four characters and more: short ones such as "6" may well be a control's text.
     QSet<QString> lines;
