@@ -12,6 +12,10 @@
 #include <random>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace quimbel;
 
 Q_DECLARE_METATYPE(quimbel::Change::Kind)
@@ -80,6 +84,7 @@ private slots:
     void theRandomSourceIsNotRewound();
     void theFirstDealIsNoStep();
     void theHistoryDropsItsOldestStep();
+    void aFullHistoryOfDealsIsSmall();
     void signalsSayWhatChanged();
 };
 
@@ -322,6 +327,35 @@ void ControllerTest::theHistoryDropsItsOldestStep()
         controller.redo();
     QCOMPARE(controller.board().BoardSize, 5);
     QVERIFY(!controller.board().ShowCorrect);
+}
+
+// The heaviest steps, deals at the largest size with their boards before and after, kept
+// 1,000 deep: at most half a MiB of heap (whole boards cost 3.4 MiB).
+void ControllerTest::aFullHistoryOfDealsIsSmall()
+{
+#if defined(__GLIBC__)
+    const auto inUse = [] { return mallinfo2().uordblks; };
+    {
+        // Sanitizers keep a heap of their own, which glibc does not count.
+        const std::size_t before = inUse();
+        auto* probe = new char[100000];
+        probe[0] = 1;
+        const std::size_t after = inUse();
+        delete[] probe;
+        if (after - before < 100000)
+            QSKIP("the heap is not glibc's");
+    }
+    GameController controller(builtInCatalogue(), 5);
+    controller.newGame(8);
+    const std::size_t start = inUse();
+    for (int deal = 0; deal < 1000; ++deal)
+        controller.newGame(8);
+    QCOMPARE(controller.undoSteps(), std::size_t(1000));
+    const std::size_t grown = inUse() - start;
+    QVERIFY2(grown <= 512 * 1024, qPrintable(QStringLiteral("%1 bytes").arg(grown)));
+#else
+    QSKIP("counts glibc's heap");
+#endif
 }
 
 // What listeners hear: every operation, also one that changed nothing, with what it
