@@ -26,16 +26,16 @@ std::string contents(const Board& board, CellOf cell)
 
 }  // namespace
 
-std::string regionReading(const Board& board, const BoardRegions& regions, std::int32_t x, std::int32_t y)
+std::string regionReading(const Board& board, const Regions& regions, std::int32_t x, std::int32_t y)
 {
     if (!onBoard(board, x, y) || regions.count < 1)
         return {};
-    const int region = regions.regionOf[x][y];
+    const int region = regionOfCell(regions, Cell{x, y});
     std::string text = regionTitle(regions, region) + ":";
     const char* separator = " ";
     for (std::int32_t row = 1; row <= board.BoardSize; ++row)
         for (std::int32_t column = 1; column <= board.BoardSize; ++column) {
-            if (regions.regionOf[column][row] != region)
+            if (regionOfCell(regions, Cell{column, row}) != region)
                 continue;
             text += separator;
             text += "Zeile " + std::to_string(row) + " Spalte " + std::to_string(column) + " "

@@ -13,7 +13,7 @@ namespace quimbel {
 
 // The region of cell (x, y) with its cells in reading order:
 // "Gebiet C, 4 Felder: Zeile 1 Spalte 3 leer, Zeile 1 Spalte 4 2, ...".
-std::string regionReading(const Board& board, const BoardRegions& regions, std::int32_t x, std::int32_t y);
+std::string regionReading(const Board& board, const Regions& regions, std::int32_t x, std::int32_t y);
 
 // The sides of cell (x, y) that close it off, in the order oben, rechts,
 // unten, links: a wall inside the board is a "Wand", the board's frame a

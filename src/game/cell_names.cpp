@@ -28,12 +28,12 @@ std::string cellPlace(std::int32_t x, std::int32_t y)
     return "Zeile " + std::to_string(y) + ", Spalte " + std::to_string(x);
 }
 
-std::string regionTitle(const BoardRegions& regions, int region)
+std::string regionTitle(const Regions& regions, int region)
 {
-    return "Gebiet " + regionLetter(region) + ", " + fieldCount(regions.cellCount[region]);
+    return "Gebiet " + regionLetter(region) + ", " + fieldCount(regions.cellCount(region));
 }
 
-std::string cellName(const Board& board, const BoardRegions& regions, std::int32_t x, std::int32_t y)
+std::string cellName(const Board& board, const Regions& regions, std::int32_t x, std::int32_t y)
 {
     std::string name = cellPlace(x, y) + ", " + cellContent(board, x, y);
     // The same entries the yellow highlight marks.
@@ -42,7 +42,7 @@ std::string cellName(const Board& board, const BoardRegions& regions, std::int32
     else if (board.ShowCorrect && isCorrect(board, Cell{x, y}))
         name += ", korrekt";
     if (regions.count > 0)
-        name += ", " + regionTitle(regions, regions.regionOf[x][y]);
+        name += ", " + regionTitle(regions, regionOfCell(regions, Cell{x, y}));
     return name;
 }
 

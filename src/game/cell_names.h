@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/board.h"
-#include "game/board_regions.h"
+#include "puzzle_logic/regions.h"
 
 namespace quimbel {
 
@@ -22,11 +22,11 @@ std::string fieldCount(int count);
 std::string cellPlace(std::int32_t x, std::int32_t y);
 
 // "Gebiet C, 4 Felder": the region's letter and size.
-std::string regionTitle(const BoardRegions& regions, int region);
+std::string regionTitle(const Regions& regions, int region);
 
 // Row, column, content, "vorgegeben" for a given, "korrekt" for a right
 // entry while ShowCorrect is on, and the region:
 // "Zeile 3, Spalte 2, 4, vorgegeben, Gebiet C, 4 Felder".
-std::string cellName(const Board& board, const BoardRegions& regions, std::int32_t x, std::int32_t y);
+std::string cellName(const Board& board, const Regions& regions, std::int32_t x, std::int32_t y);
 
 }  // namespace quimbel

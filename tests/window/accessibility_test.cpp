@@ -8,7 +8,6 @@
 
 #include "controls/spin_edit.h"
 #include "game/cell_names.h"
-#include "puzzles/board_regions.h"
 #include "game/play.h"
 #include "game/board_reading.h"
 #include "accessibility/accessible_factory.h"
@@ -105,9 +104,10 @@ int childIndex(const Board& board, Cell cell)
     return readingIndex(cell, board.BoardSize);
 }
 
-QString nameOf(const Board& board, Cell cell)
+QString nameOf(const Tfquimbel& window, Cell cell)
 {
-    return QString::fromStdString(cellName(board, boardRegions(board), cell.x, cell.y));
+    const Game& game = window.controller().game();
+    return QString::fromStdString(cellName(game.board(), game.regions(), cell.x, cell.y));
 }
 
 }  // namespace
@@ -252,9 +252,9 @@ void AccessibilityTest::cellsNameRowColumnContentAndRegion()
     QVERIFY2(givenName.startsWith(QStringLiteral("Zeile %1, Spalte %2, %3, vorgegeben, Gebiet ")
                                       .arg(given.y).arg(given.x).arg(board.Givens[given.x][given.y])),
              qPrintable(givenName));
-    QCOMPARE(givenName, nameOf(board, given));
+    QCOMPARE(givenName, nameOf(*window, given));
     QVERIFY(givenCell->state().readOnly);
-    QCOMPARE(openCell->text(QAccessible::Name), nameOf(board, open));
+    QCOMPARE(openCell->text(QAccessible::Name), nameOf(*window, open));
     QVERIFY(openCell->text(QAccessible::Name).contains(QStringLiteral(", leer, Gebiet ")));
     QCOMPARE(openCell->text(QAccessible::Value), QStringLiteral("leer"));
     QVERIFY(!openCell->state().readOnly);
@@ -279,7 +279,7 @@ void AccessibilityTest::aNewDealMakesNewCells()
     QCOMPARE(boardInterface(*window)->childCount(), 64);
     QAccessibleInterface* cell = cellInterface(*window, {7, 1});
     QVERIFY(!QAccessible::accessibleInterface(oldId));
-    QCOMPARE(cell->text(QAccessible::Name), nameOf(window->board(), {7, 1}));
+    QCOMPARE(cell->text(QAccessible::Name), nameOf(*window, {7, 1}));
 
     // Back to 6: the cells of the 8 x 8 are gone once the table is read, even
     // ones at an index the 6 x 6 has too.
@@ -551,7 +551,7 @@ void AccessibilityTest::theReadingKeysSpeakTheBoard()
     pressKey(Qt::Key(key));
     std::string expected;
     switch (BoardReading(reading)) {
-    case BoardReading::Region: expected = regionReading(board, boardRegions(board), at.x, at.y); break;
+    case BoardReading::Region: expected = regionReading(board, window->controller().game().regions(), at.x, at.y); break;
     case BoardReading::Walls: expected = wallsReading(board, at.x, at.y); break;
     case BoardReading::Row: expected = rowReading(board, at.y); break;
     case BoardReading::Column: expected = columnReading(board, at.x); break;
@@ -571,8 +571,10 @@ void AccessibilityTest::hintsAndUndoSpeakTheirCellsPlace()
     REQUIRE_EVENTS();
     const Board& board = window->board();
     const Board before = board;
+    QSignalSpy changed(&window->controller(), &GameController::changed);
     QTest::mouseClick(child<QPushButton>(*window, "D1"), Qt::LeftButton);
-    const Change filled = changeBetween(before, board);
+    QCOMPARE(changed.count(), 1);
+    const Change filled = changed.first().at(0).value<Change>();
     QCOMPARE(filled.kind, Change::Kind::Cell);
     QCOMPARE(newsSpoken(), QStringList{QString::fromStdString(hintReading(board, filled.cell.x, filled.cell.y))});
 
