@@ -111,6 +111,7 @@ void GameController::walk(std::optional<GameState> (UndoHistory<GameState>::*ste
     game_.restore(*next);
     Change change = changeBetween(current.board, next->board);
     change.restored = true;
+    change.undone = step == &UndoHistory<GameState>::undo;
     finish(change);
 }
 

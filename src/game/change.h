@@ -16,6 +16,7 @@ struct Change {
     Cell cell{};            // for Kind::Cell
     bool restored = false;  // by an undo or a redo, not by play
     bool byHint = false;    // the cell a hint filled
+    bool undone = false;    // restored by an undo, not a redo
 
     friend bool operator==(const Change&, const Change&) = default;
 };

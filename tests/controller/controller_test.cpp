@@ -185,8 +185,9 @@ private slots:
         QCOMPARE(changed.last().at(0).value<Change>().kind, Change::Kind::Nothing);
         QCOMPARE(solved.count(), 2);
 
+        // An undo says it is one, so that it is told apart from a redo.
         controller.undo();
-        QCOMPARE(changed.last().at(0).value<Change>(), (Change{Change::Kind::Cell, last, true}));
+        QCOMPARE(changed.last().at(0).value<Change>(), (Change{Change::Kind::Cell, last, true, false, true}));
         QCOMPARE(solved.count(), 2);
         controller.redo();
         QCOMPARE(changed.last().at(0).value<Change>(), (Change{Change::Kind::Cell, last, true}));
@@ -195,7 +196,7 @@ private slots:
         controller.changeSize(7);
         QCOMPARE(changed.last().at(0).value<Change>().kind, Change::Kind::Board);
         controller.undo();
-        QCOMPARE(changed.last().at(0).value<Change>(), (Change{Change::Kind::Board, {}, true}));
+        QCOMPARE(changed.last().at(0).value<Change>(), (Change{Change::Kind::Board, {}, true, false, true}));
         QCOMPARE(controller.board().BoardSize, 6);
     }
 };
