@@ -30,8 +30,9 @@ def told(lines, text):
 
 
 def first_open_cell(board):
+    """Away from the cursor a cell's name is brief: its state and its region's letter."""
     for (x, y), name in sorted(board.items(), key=lambda item: (item[0][1], item[0][0])):
-        if name.startswith(f"Zeile {y}, Spalte {x}, leer"):
+        if name.startswith("leer, ") or name.startswith(f"Zeile {y}, Spalte {x}, leer"):
             return x, y
     return None
 
@@ -81,7 +82,7 @@ def play(session):
     if hint:
         row, column, digit = hint[0].groups()
         name = session.board().get((int(column), int(row)), "")
-        check(name.startswith(f"Zeile {row}, Spalte {column}, {digit}, "),
+        check(name.startswith(f"{digit}, "),
               f"the cell the hint named holds its digit ({name})", lines)
 
 
