@@ -86,6 +86,28 @@ def play(session):
               f"the cell the hint named holds its digit ({name})", lines)
 
 
+def fast_typing(session):
+    """Keys 30 ms apart: Down onto a given, a digit there, Up, a digit, Backspace. Every
+    key's news is said, or a later one of the same cell: Orca reads a news line when it
+    comes to its event, and skips an event of a line that has a later one waiting."""
+    session.spoken()
+    board = session.board()
+    # At the start every cell that holds a digit is a given.
+    above = next(((x, y) for y in range(1, 6) for x in range(1, 7)
+                  if board.get((x, y + 1), " ")[0].isdigit() and board[(x, y)].startswith(("leer", "Zeile"))), None)
+    if not above:
+        check(False, "the board has a given below an empty cell", [])
+        return
+    x, y = above
+    session.press(*(["Right"] * (x - 1) + ["Down"] * (y - 1)))
+    for attempt in range(3):
+        lines = session.type_fast(["Down", "3", "Up", "1", "BackSpace"])
+        # News the game told in one turn come as one line: "vorgegeben. 1. leer."
+        news = ". ".join(line.rstrip(".") for line in lines if not line.startswith("Zeile ") and "," not in line)
+        check(news.startswith("vorgegeben. ") and news.endswith("leer"),
+              f"keys 30 ms apart: the given's refusal and the last digit's news are said (try {attempt + 1})", lines)
+
+
 def laptop_where_am_i(session):
     session.spoken()
     session.press("Shift+Tab")
@@ -106,6 +128,9 @@ def main(argv):
     try:
         with OrcaSession(argv[1]) as session:
             play(session)
+        with OrcaSession(argv[1]) as session:
+            session.press("Shift+Tab")
+            fast_typing(session)
         # Orca 44 and later take their keys through grabs of their own; on the
         # laptop layout the key then reaches the game too, with or without the
         # window's shortcuts, so the game has nothing to keep from it here.
