@@ -86,6 +86,67 @@ def play(session):
               f"the cell the hint named holds its digit ({name})", lines)
 
 
+# A cell away from the cursor, as a whole row's read says it: "leer, C.", "2, falsch, A."
+BRIEF = re.compile(r"^(leer|\d)(, korrekt|, falsch)?, [A-Z]+\.$")
+
+
+def row_and_board_news(session):
+    """Starts on the board's first cell, with "korrekte Einträge" on."""
+    lines = session.press("Down")[0][1]
+    full = [line for line in lines if line.startswith("Zeile 2, Spalte 1, ")]
+    check(len(full) == 1 and " Gebiet " in full[0] and len(lines) == 6
+          and all(BRIEF.match(line) for line in lines if line not in full),
+          "Down reads the row briefly, the new cell alone with its place and region", lines)
+
+    lines = session.press("z")[0][1]
+    check(any(re.fullmatch(r"Zeile 2: [A-Z]+ (leer|\d)(, [A-Z]+ (leer|\d)){5}\.?", line) for line in lines),
+          "Z reads the row with each cell's region letter", lines)
+
+    board = session.board()
+    cell = next(((x, 2) for x in range(1, 7) if board[(x, 2)].startswith(("leer", "Zeile 2, Spalte 1, leer"))), None)
+    if not cell:
+        check(False, "row 2 has an empty cell", [])
+        return
+    session.press(*["Right"] * (cell[0] - 1))
+    # One of two digits is wrong there; whichever it is says so.
+    for digit in "12":
+        lines = session.press(digit)[0][1]
+        if told(lines, f"{digit}, falsch"):
+            break
+    check(told(lines, f"{digit}, falsch") or told(lines, f"{digit}, korrekt"),
+          "a typed digit says whether it is right while the highlight is on", lines)
+    if told(lines, f"{digit}, falsch"):
+        lines = session.press("l")[0][1]
+        check(any(re.fullmatch(rf"\d+ Felder leer, 1 falsch: Zeile 2, Spalte {cell[0]}\.?", line) for line in lines),
+              "L says where the wrong entry is", lines)
+
+    lines = session.press("Ctrl+z")[0][1]
+    check(told(lines, f"Rückgängig: Zeile 2, Spalte {cell[0]}, leer"), "an undo says what it took back", lines)
+    lines = session.press("Ctrl+y")[0][1]
+    check(any(line.startswith(f"Wiederholt: Zeile 2, Spalte {cell[0]}, {digit}") for line in lines),
+          "a redo says what it did again", lines)
+
+    lines = session.press("h")[0][1]
+    hint = [m for m in (re.fullmatch(r"Zeile (\d), Spalte (\d), (\d), korrekt\.?", line) for line in lines) if m]
+    check(bool(hint), "H on the board gives a hint and says its cell", lines)
+    if hint:
+        row, column, _ = hint[0].groups()
+        lines = session.press("KP_Enter")[0][1]
+        check(any(line.startswith(f"Zeile {row}, Spalte {column}, ") for line in lines),
+              "the cursor went to the hint's cell", lines)
+
+    lines = session.press("Return")[0][1]
+    check(any(re.fullmatch(r"Neues Spiel, Spielbrett 6 mal 6, \d+ Felder leer, nichts falsch\.?", line)
+              for line in lines), "Enter says the new board, its size and what is empty", lines)
+    lines = session.press("Ctrl+z")[0][1]
+    check(any(re.fullmatch(r"Rückgängig: Spielbrett 6 mal 6, \d+ Felder leer, \d falsch\.?", line)
+              for line in lines), "an undone deal says the board it brought back", lines)
+
+    lines = session.press("Shift+Tab", "BackSpace", "5")[-1][1]
+    check(told(lines, "5") and any(line.startswith("Neues Spiel, Spielbrett 5 mal 5, ") for line in lines),
+          "a 5 typed into the selector says its value and the new board", lines)
+
+
 def fast_typing(session):
     """Keys 30 ms apart: Down onto a given, a digit there, Up, a digit, Backspace. Every
     key's news is said, or a later one of the same cell: Orca reads a news line when it
@@ -131,6 +192,9 @@ def main(argv):
         with OrcaSession(argv[1]) as session:
             session.press("Shift+Tab")
             fast_typing(session)
+        with OrcaSession(argv[1]) as session:
+            session.press("space", "Shift+Tab")
+            row_and_board_news(session)
         # Orca 44 and later take their keys through grabs of their own; on the
         # laptop layout the key then reaches the game too, with or without the
         # window's shortcuts, so the game has nothing to keep from it here.
