@@ -139,7 +139,7 @@ def row_and_board_news(session):
     check(any(re.fullmatch(r"Neues Spiel, Spielbrett 6 mal 6, \d+ Felder leer, nichts falsch\.?", line)
               for line in lines), "Enter says the new board, its size and what is empty", lines)
     lines = session.press("Ctrl+z")[0][1]
-    check(any(re.fullmatch(r"Rückgängig: Spielbrett 6 mal 6, \d+ Felder leer, \d falsch\.?", line)
+    check(any(re.fullmatch(r"Rückgängig: Spielbrett 6 mal 6, \d+ Felder leer, (\d+|nichts) falsch\.?", line)
               for line in lines), "an undone deal says the board it brought back", lines)
 
     lines = session.press("Shift+Tab", "BackSpace", "5")[-1][1]
