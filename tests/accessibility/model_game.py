@@ -12,7 +12,8 @@ presses depends on the board alone: from the check box to the board (at size 7
 or 8 through the size selector), then down the first column, up the second and
 so on, typing each open cell's digit as it comes to it. It prints the keys
 pressed and the characters Orca spoke after them (its SPEECH OUTPUT lines), in
-all and per kind of key. Exits 77 where Orca is missing."""
+all and per kind of key. Fails unless Orca says the congratulation at the end;
+exits 77 where Orca is missing."""
 
 import collections
 import os
@@ -112,9 +113,12 @@ def main(argv):
     for name in sorted(chars, key=lambda k: -chars[k]):
         per = f", {chars[name] / presses[name]:.0f} per key" if presses[name] else ""
         print(f"  {name}: {presses[name]} keys, {chars[name]} characters{per}")
-    if "--lines" in argv or os.environ.get("QUIMBEL_MODEL_LINES"):
+    if os.environ.get("QUIMBEL_MODEL_LINES"):
         for chord, lines in said:
             print(chord, lines)
+    if not any("Gratulation!" in line for _, lines in said[-2:] for line in lines):
+        print("FAIL: Orca did not say the congratulation after the last digit")
+        return 1
     return 0
 
 
