@@ -32,6 +32,13 @@ Board playedBoard(const QStringList& map = FourByFour, const QStringList& cells 
     return board;
 }
 
+Board playedBoard(bool showCorrect)
+{
+    Board board = playedBoard();
+    board.ShowCorrect = showCorrect;
+    return board;
+}
+
 QString text(const std::string& s)
 {
     return QString::fromStdString(s);
@@ -125,8 +132,7 @@ private slots:
         QFETCH(int, index);
         QFETCH(bool, showCorrect);
         QFETCH(QString, reading);
-        Board board = playedBoard();
-        board.ShowCorrect = showCorrect;
+        const Board board = playedBoard(showCorrect);
         const BoardRegions regions = boardRegions(board);
         QCOMPARE(text(row ? rowReading(board, regions, index) : columnReading(board, regions, index)), reading);
     }
@@ -269,10 +275,7 @@ private slots:
         QFETCH(Cell, cursor);
         QFETCH(bool, showCorrect);
         QFETCH(QString, reading);
-        Board board = playedBoard();
-        board.ShowCorrect = showCorrect;
-        const std::optional<Cell> shown = cursor == Cell{0, 0} ? std::nullopt : std::optional<Cell>(cursor);
-        QCOMPARE(text(changeReading(board, change, shown)), reading);
+        QCOMPARE(text(changeReading(playedBoard(showCorrect), change, game_test::cursorOrNone(cursor))), reading);
     }
 
     void hintRefusals_data()

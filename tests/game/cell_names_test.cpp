@@ -129,8 +129,7 @@ private slots:
         Board board = boardFromMap(FourByFour);
         board.Entries[x][y] = entry < 0 ? board.Solution[x][y] : entry;
         board.ShowCorrect = showCorrect;
-        const std::optional<Cell> shown = cursor == Cell{0, 0} ? std::nullopt : std::optional<Cell>(cursor);
-        QCOMPARE(QString::fromStdString(tableCellName(board, boardRegions(board), {x, y}, shown)), name);
+        QCOMPARE(QString::fromStdString(tableCellName(board, boardRegions(board), {x, y}, game_test::cursorOrNone(cursor))), name);
     }
 
     void aBoardTooLargeForTheFormatHasNoRegions()
