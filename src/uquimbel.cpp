@@ -15,7 +15,6 @@
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QTimer>
 
 #include "accessibility/accessible_factory.h"
@@ -135,18 +134,18 @@ void Tfquimbel::createPanels()
     Panel3->setGeometry(0, 0, PanelWidth, ClientHeight);
 }
 
-// The board's paint area: all of Panel1 right of the side panel. After each
-// change the keys move the cursor first, then the box draws, then assistive
-// tools hear of it, and last a solved board is congratulated.
+// The board's paint area: all of Panel1 right of the side panel. A press goes
+// to the controller as the cell under it. After each change the keys move the
+// cursor first, then the box draws, then assistive tools hear of it, and last a
+// solved board is congratulated.
 void Tfquimbel::createPaintBox()
 {
     PBox1 = place(new TPaintBox(controller_->board(), Panel1), QStringLiteral("PBox1"), PanelWidth,
                   0, ClientWidth - PanelWidth, ClientHeight);
-    connect(PBox1, &TPaintBox::mouseDown, this, &Tfquimbel::PBox1MouseDown);
+    connect(PBox1, &TPaintBox::pressed, controller_, &GameController::click);
     boardKeys_ = new BoardKeys(*PBox1, *controller_);
     connect(controller_, &GameController::changed, PBox1, &TPaintBox::showBoard);
     new BoardAnnouncer(*boardKeys_, *controller_);
-    connect(controller_, &GameController::changed, this, &Tfquimbel::showRestored);
     connect(controller_, &GameController::solved, this, &Tfquimbel::congratulate);
     // What the first frame does not show waits until it is on screen.
     connect(PBox1, &TPaintBox::painted, this, &Tfquimbel::afterFirstFrame,
@@ -160,7 +159,9 @@ void Tfquimbel::createGameControls()
                    40, 36, 53, 14);
 
     SpinEdit1 = place(new TSpinEdit(6, 8, 6, Panel3), QStringLiteral("SpinEdit1"), 104, 32, 49, 23);
-    connect(SpinEdit1, &TSpinEdit::textChanged, this, &Tfquimbel::SpinEdit1Change);
+    // The player's edits deal; the size an undo brings back shows without dealing.
+    connect(SpinEdit1, &TSpinEdit::valueEdited, controller_, &GameController::changeSize);
+    connect(controller_, &GameController::sizeShown, SpinEdit1, &TSpinEdit::showSize);
     Label1->setBuddy(SpinEdit1);  // which also names the selector for assistive tools
 
     Button1 = place(new QPushButton(QStringLiteral("Neues Spiel"), Panel3),
@@ -199,12 +200,14 @@ void Tfquimbel::createHelpControls()
 {
     D1 = place(new QPushButton(QStringLiteral("Hilfe geben"), Panel3), QStringLiteral("D1"),
                40, 460, 113, 25);
-    connect(D1, &QPushButton::clicked, this, &Tfquimbel::D1Click);
+    connect(D1, &QPushButton::clicked, controller_, &GameController::hint);
 
     CB1 = place(new QCheckBox(QStringLiteral("korrekte Einträge"), Panel3), QStringLiteral("CB1"),
                 32, 496, 137, 17);
-    // Toggled, not clicked: an assistive tool's toggle action switches it too.
-    connect(CB1, &QCheckBox::toggled, this, &Tfquimbel::CB1Click);
+    // Toggled, not clicked: an assistive tool's toggle action switches it too. It
+    // follows the switch an undo brings back, which the controller takes as no change.
+    connect(CB1, &QCheckBox::toggled, controller_, &GameController::showCorrect);
+    connect(controller_, &GameController::switchShown, CB1, &QCheckBox::setChecked);
 }
 
 // The hidden list box, whose items are the catalogue lines; dealing reads the
@@ -276,6 +279,7 @@ void Tfquimbel::createShortcuts()
         addAction(action);
     }
     Memo1->installEventFilter(this);
+    controller_->takeUndoKeysOf(*this);
 }
 
 // The menu item whose shortcut the key is; the keypad's Enter counts as Enter,
@@ -287,22 +291,6 @@ QAction* Tfquimbel::menuShortcutFor(const QKeyEvent& key) const
         if (action->shortcuts().contains(pressed))
             return action;
     return nullptr;
-}
-
-// Undo and redo are the keys no control takes for itself: the selector and the
-// rules text keep theirs for their own typing. Shortcuts would not do, as the
-// text controls' context menus would then stop showing their own keys.
-void Tfquimbel::keyPressEvent(QKeyEvent* event)
-{
-    const auto pressed = event->keyCombination().toCombined() & ~int(Qt::KeypadModifier);
-    if (pressed == (Qt::CTRL | Qt::Key_Z).toCombined()) {
-        controller_->undo();
-    } else if (pressed == (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined()
-               || pressed == (Qt::CTRL | Qt::Key_Y).toCombined()) {
-        controller_->redo();
-    } else {
-        QWidget::keyPressEvent(event);
-    }
 }
 
 // Qt hands a screen reader each key press before any control sees it, but
@@ -346,7 +334,7 @@ bool Tfquimbel::eventFilter(QObject* watched, QEvent* event)
 // with the controller.
 void Tfquimbel::FormCreate()
 {
-    controller_ = new GameController(this);
+    controller_ = new GameController(builtInCatalogue(), GameController::clockSeed(), this);
 }
 
 void Tfquimbel::setVisible(bool visible)
@@ -378,48 +366,9 @@ void Tfquimbel::Button1Click()
     controller_->newGame(SpinEdit1->value());
 }
 
-void Tfquimbel::SpinEdit1Change()
-{
-    controller_->changeSize(SpinEdit1->value());
-}
-
-void Tfquimbel::PBox1Paint()
-{
-    controller_->redraw();
-}
-
-void Tfquimbel::PBox1MouseDown(Qt::MouseButton, QPoint position)
-{
-    controller_->click(PBox1->cellAt(position));
-}
-
-void Tfquimbel::D1Click()
-{
-    controller_->hint();
-}
-
-void Tfquimbel::CB1Click()
-{
-    controller_->showCorrect(CB1->isChecked());
-}
-
 void Tfquimbel::CloseClick()
 {
     close();
-}
-
-// An undo or a redo puts back what the controls show of the game: the
-// selector's size and the check box. Play changes neither behind the player's back.
-void Tfquimbel::showRestored(const Change& change)
-{
-    if (!change.restored)
-        return;
-    {
-        const QSignalBlocker quiet(CB1);
-        CB1->setChecked(board().ShowCorrect);
-    }
-    if (change.kind == Change::Kind::Board)
-        SpinEdit1->showNumber(board().BoardSize);
 }
 
 void Tfquimbel::congratulate()

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 #include "game/board.h"
-#include "game/change.h"
 #include "puzzle_logic/random.h"
 
 class QAction;
@@ -46,15 +45,11 @@ public:
     // The lines of the rules text, as the player reads them.
     static const QStringList& rulesText();
 
-    // Handlers, named after their control and event; each hands its event to the controller.
+    // Handlers, named after their control and event, where a control's signal does not go
+    // straight to the controller.
     void FormCreate();
     void FormActivate();
     void Button1Click();
-    void SpinEdit1Change();
-    void PBox1Paint();
-    void PBox1MouseDown(Qt::MouseButton button, QPoint position);
-    void D1Click();
-    void CB1Click();
     void CloseClick();
 
     // Showing the window asks the window manager for a fixed frame first.
@@ -62,7 +57,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -80,7 +74,6 @@ private:
     void createShortcuts();
     QAction* menuShortcutFor(const QKeyEvent& key) const;
     bool takeMenuKey(QEvent* event);
-    void showRestored(const Change& change);
     void congratulate();
 
     GameController* controller_ = nullptr;

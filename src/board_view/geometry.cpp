@@ -62,7 +62,7 @@ QRect lowerWallRect(const Layout& layout, std::int32_t x, std::int32_t y)
 
 QRect gridExtent(const Layout& layout, std::int32_t n)
 {
-    if (n < 1 || n > MaxBoardSize || layout.CellSize <= 0)
+    if (!isBoardSize(n) || layout.CellSize <= 0)
         return {};
     // The frame's pen is centred one pixel outside the outlines and is 3 wide;
     // walls on the grid's edge reach one pixel beyond the outline, under it.
@@ -73,7 +73,7 @@ QRect gridExtent(const Layout& layout, std::int32_t n)
 std::optional<Cell> cellAt(const Layout& layout, std::int32_t n, std::int32_t px, std::int32_t py)
 {
     // Beyond MaxBoardSize the caller would index past the board's grids.
-    if (n <= 0 || n > MaxBoardSize || layout.CellSize <= 0)
+    if (!isBoardSize(n) || layout.CellSize <= 0)
         return std::nullopt;
     const std::int64_t x = floorDiv(std::int64_t{px} - layout.OriginX, layout.CellSize) + 1;
     const std::int64_t y = floorDiv(std::int64_t{py} - layout.OriginY, layout.CellSize) + 1;

@@ -144,8 +144,7 @@ void drawFrame(QPainter& painter, const Board& board, const Layout& layout, cons
 // whose cells have room in the area.
 bool drawable(const Board& board, const Layout& layout, int width, int height)
 {
-    const int n = board.BoardSize;
-    return n >= 1 && n <= MaxBoardSize && width > 0 && height > 0 && layout.CellSize > 0;
+    return board.dealt() && width > 0 && height > 0 && layout.CellSize > 0;
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ const Board& BoardKeys::board() const
 
 bool BoardKeys::showsCursor() const
 {
-    return box_ && box_->hasFocus() && board().BoardSize >= 1;
+    return box_ && box_->hasFocus() && board().dealt();
 }
 
 void BoardKeys::markCursor()
@@ -144,7 +144,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
 bool BoardKeys::keyPressed(const QKeyEvent& key)
 {
     const std::optional<BoardKey> action = boardKeyFor(key.key(), key.modifiers());
-    if (!action || board().BoardSize < 1)
+    if (!action || !board().dealt())
         return false;
     switch (action->kind) {
     case BoardKey::Kind::Step: {

@@ -20,14 +20,13 @@ TPaintBox::TPaintBox(const Board& board, QWidget* parent) : QWidget(parent), boa
 
 void TPaintBox::layOut()
 {
-    const std::int32_t n = board_.BoardSize;
-    laidOutBoardSize_ = n;
+    laidOutBoardSize_ = board_.BoardSize;
     // Without a board there is nothing to lay out, and no cell to hit.
-    if (n < 1 || n > MaxBoardSize) {
+    if (!board_.dealt()) {
         layout_ = {};
         return;
     }
-    layout_ = computeLayout(width(), height(), n);
+    layout_ = computeLayout(width(), height(), board_.BoardSize);
 }
 
 void TPaintBox::showBoard()
@@ -88,13 +87,13 @@ void TPaintBox::paintEvent(QPaintEvent* event)
 
 void TPaintBox::mousePressEvent(QMouseEvent* event)
 {
-    emit mouseDown(event->button(), event->position().toPoint());
+    emit pressed(cellAt(event->position().toPoint()));
 }
 
 void TPaintBox::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // Qt reports a quick second press as a double click; a player means another click.
-    emit mouseDown(event->button(), event->position().toPoint());
+    emit pressed(cellAt(event->position().toPoint()));
 }
 
 }  // namespace quimbel

@@ -34,8 +34,9 @@ public:
     void setCursorMark(std::optional<Cell> cell);
 
 signals:
-    // Every button, and the second press of a double click too.
-    void mouseDown(Qt::MouseButton button, QPoint position);
+    // A press of any button, and the second press of a double click too: the cell under
+    // it, by the layout of the last drawing, or none beside the grid.
+    void pressed(std::optional<quimbel::Cell> cell);
     // After every paint of the box, once its picture is in the window's buffer.
     void painted();
 

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
-#include <QSignalBlocker>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -18,7 +17,8 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     : QAbstractSpinBox(parent), minValue_(minValue), maxValue_(maxValue)
 {
     lineEdit()->setText(QString::number(clamped(value)));
-    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::textChanged);
+    // Only the player's edits: the text the game shows through showSize is none.
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit valueEdited(this->value()); });
     // Qt tells tools of the text only, and screen readers then speak the
     // selection that typing replaced: the value is the news.
     connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
@@ -65,14 +65,16 @@ void TSpinEdit::setValue(int value)
 {
     const QString newText = QString::number(clamped(value));
     // Setting the same text again is no change and must not deal.
-    if (newText != text())
-        lineEdit()->setText(newText);
+    if (newText == text())
+        return;
+    lineEdit()->setText(newText);
+    emit valueEdited(this->value());
 }
 
-void TSpinEdit::showNumber(int value)
+void TSpinEdit::showSize(int size)
 {
-    const QSignalBlocker quiet(lineEdit());
-    lineEdit()->setText(QString::number(value));
+    if (value() != size)
+        lineEdit()->setText(QString::number(size));
 }
 
 QString TSpinEdit::text() const

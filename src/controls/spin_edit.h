@@ -22,10 +22,12 @@ public:
     TSpinEdit(int minValue, int maxValue, int value, QWidget* parent = nullptr);
 
     int value() const;
-    void setValue(int value);  // clamped into the range
-    // Shows value as the text, outside the range too (the hidden size an undo
-    // brings back), and tells nobody: nothing is dealt for it.
-    void showNumber(int value);
+    // Clamped into the range; a change of the text is an edit, as the arrows make.
+    void setValue(int value);
+    // The game's size, shown unless the value is that already (a text the player is
+    // typing stays): outside the range too (the hidden size an undo brings back). Not
+    // an edit: nothing is dealt for it.
+    void showSize(int size);
     QString text() const;
     int minimum() const { return minValue_; }
     int maximum() const { return maxValue_; }
@@ -48,7 +50,9 @@ public:
     QValidator::State validate(QString& input, int& pos) const override;
 
 signals:
-    void textChanged(const QString& text);
+    // The player changed the value: typed, pasted, undid the typing, stepped, or left the
+    // control with a number outside the range; or an assistive tool set it.
+    void valueEdited(int value);
 
 protected:
     StepEnabled stepEnabled() const override;

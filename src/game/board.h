@@ -15,6 +15,12 @@ inline constexpr int MaxBoardSize = GridDim - 1;
 
 using Grid = std::array<std::array<std::int32_t, GridDim>, GridDim>;
 
+// A size a dealt board can have: 1..MaxBoardSize cells a side, which the grids hold.
+inline constexpr bool isBoardSize(std::int32_t n)
+{
+    return n >= 1 && n <= MaxBoardSize;
+}
+
 struct Board {
     std::int32_t BoardSize = 0;
 
@@ -26,6 +32,9 @@ struct Board {
 
     std::int32_t LastPuzzle = 0;   // the number dealt last within its section; the game starts at -1, none
     bool ShowCorrect = false;      // "korrekte Einträge"
+
+    // A puzzle is on the board: a size the grids can hold. Before the first deal there is none.
+    bool dealt() const { return isBoardSize(BoardSize); }
 
     // Zeroes the five grids; the other values stay.
     void clear();
@@ -45,7 +54,7 @@ struct Board {
 // A cell of the dealt board: 1..BoardSize both ways, on a board the grids can hold.
 inline bool onBoard(const Board& board, Cell cell)
 {
-    return board.BoardSize <= MaxBoardSize && onBoard(cell, board.BoardSize);
+    return board.dealt() && onBoard(cell, board.BoardSize);
 }
 
 // A given is a cell the player may not change; it shows in blue.

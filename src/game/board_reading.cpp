@@ -17,14 +17,14 @@ bool onBoard(const Board& board, std::int32_t x, std::int32_t y)
 // "A leer, A 3, B leer" for the cells that cell(i) names, i from 1 to N: the
 // letter first, so that a region's border is heard before the cell beyond it.
 template <typename CellOf>
-std::string lettersAndStates(const Board& board, const BoardRegions& regions, CellOf cellOf)
+std::string lettersAndStates(const Board& board, const Regions& regions, CellOf cellOf)
 {
     std::string text;
     for (std::int32_t i = 1; i <= board.BoardSize; ++i) {
         const Cell cell = cellOf(i);
         text += i > 1 ? ", " : "";
         if (regions.count > 0)
-            text += regionLetter(regions.regionOf[cell.x][cell.y]) + " ";
+            text += regionLetter(regionOfCell(regions, cell)) + " ";
         text += cellState(board, cell);
     }
     return text;
@@ -75,16 +75,16 @@ std::string boardNews(const Board& board, const Change& change)
 
 }  // namespace
 
-std::string regionReading(const Board& board, const BoardRegions& regions, std::int32_t x, std::int32_t y)
+std::string regionReading(const Board& board, const Regions& regions, std::int32_t x, std::int32_t y)
 {
     if (!onBoard(board, x, y) || regions.count < 1)
         return {};
-    const int region = regions.regionOf[x][y];
+    const int region = regionOfCell(regions, Cell{x, y});
     std::string text = regionTitle(regions, region) + ":";
     const char* separator = " ";
     for (std::int32_t row = 1; row <= board.BoardSize; ++row)
         for (std::int32_t column = 1; column <= board.BoardSize; ++column) {
-            if (regions.regionOf[column][row] != region)
+            if (regionOfCell(regions, Cell{column, row}) != region)
                 continue;
             text += separator;
             text += "Zeile " + std::to_string(row) + " Spalte " + std::to_string(column) + " "
@@ -119,7 +119,7 @@ std::string wallsReading(const Board& board, std::int32_t x, std::int32_t y)
     return text.empty() ? std::string("keine Wand") : text;
 }
 
-std::string rowReading(const Board& board, const BoardRegions& regions, std::int32_t y)
+std::string rowReading(const Board& board, const Regions& regions, std::int32_t y)
 {
     if (!onBoard(board, 1, y))
         return {};
@@ -127,7 +127,7 @@ std::string rowReading(const Board& board, const BoardRegions& regions, std::int
            + lettersAndStates(board, regions, [y](std::int32_t x) { return Cell{x, y}; });
 }
 
-std::string columnReading(const Board& board, const BoardRegions& regions, std::int32_t x)
+std::string columnReading(const Board& board, const Regions& regions, std::int32_t x)
 {
     if (!onBoard(board, x, 1))
         return {};

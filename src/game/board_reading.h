@@ -14,7 +14,7 @@ namespace quimbel {
 
 // The region of cell (x, y) with its cells in reading order:
 // "Gebiet C, 4 Felder: Zeile 1 Spalte 3 leer, Zeile 1 Spalte 4 2, ...".
-std::string regionReading(const Board& board, const BoardRegions& regions, std::int32_t x, std::int32_t y);
+std::string regionReading(const Board& board, const Regions& regions, std::int32_t x, std::int32_t y);
 
 // The sides of cell (x, y) that close it off, in the order oben, rechts,
 // unten, links: a wall inside the board is a "Wand", the board's frame a
@@ -24,8 +24,8 @@ std::string wallsReading(const Board& board, std::int32_t x, std::int32_t y);
 
 // The cells of row y from the left, or of column x from the top, each its
 // region's letter and its state: "Zeile 2: A leer, A 3, B leer, C 1, falsch".
-std::string rowReading(const Board& board, const BoardRegions& regions, std::int32_t y);
-std::string columnReading(const Board& board, const BoardRegions& regions, std::int32_t x);
+std::string rowReading(const Board& board, const Regions& regions, std::int32_t y);
+std::string columnReading(const Board& board, const Regions& regions, std::int32_t x);
 
 // How many cells are empty ("12 Felder leer", "1 Feld leer", "kein Feld
 // leer") and, only while ShowCorrect is on, how many entries are wrong and

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "puzzle_logic/puzzle.h"
+#include "puzzle_logic/regions.h"
 
 namespace quimbel {
 
@@ -28,6 +29,13 @@ inline int readingIndex(Cell cell, std::int32_t n)
 inline Cell cellAtReadingIndex(int index, std::int32_t n)
 {
     return {index % n + 1, index / n + 1};
+}
+
+// The region of a cell of the board the regions were found on, numbered from 0 in reading
+// order of the regions' first cells, the order of their letters A, B, ...
+inline int regionOfCell(const Regions& regions, Cell cell)
+{
+    return regions.regionOf[std::size_t(readingIndex(cell, regions.size))];
 }
 
 }  // namespace quimbel

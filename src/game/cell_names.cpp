@@ -28,9 +28,9 @@ std::string cellPlace(std::int32_t x, std::int32_t y)
     return "Zeile " + std::to_string(y) + ", Spalte " + std::to_string(x);
 }
 
-std::string regionTitle(const BoardRegions& regions, int region)
+std::string regionTitle(const Regions& regions, int region)
 {
-    return "Gebiet " + regionLetter(region) + ", " + fieldCount(regions.cellCount[region]);
+    return "Gebiet " + regionLetter(region) + ", " + fieldCount(regions.cellCount(region));
 }
 
 std::string cellState(const Board& board, Cell cell)
@@ -42,25 +42,25 @@ std::string cellState(const Board& board, Cell cell)
     return state;
 }
 
-std::string cellName(const Board& board, const BoardRegions& regions, std::int32_t x, std::int32_t y)
+std::string cellName(const Board& board, const Regions& regions, std::int32_t x, std::int32_t y)
 {
     std::string name = cellPlace(x, y) + ", " + cellState(board, Cell{x, y});
     if (isGiven(board, Cell{x, y}))
         name += ", vorgegeben";
     if (regions.count > 0)
-        name += ", " + regionTitle(regions, regions.regionOf[x][y]);
+        name += ", " + regionTitle(regions, regionOfCell(regions, Cell{x, y}));
     return name;
 }
 
-std::string briefCellName(const Board& board, const BoardRegions& regions, Cell cell)
+std::string briefCellName(const Board& board, const Regions& regions, Cell cell)
 {
     std::string name = cellState(board, cell);
     if (regions.count > 0)
-        name += ", " + regionLetter(regions.regionOf[cell.x][cell.y]);
+        name += ", " + regionLetter(regionOfCell(regions, cell));
     return name;
 }
 
-std::string tableCellName(const Board& board, const BoardRegions& regions, Cell cell,
+std::string tableCellName(const Board& board, const Regions& regions, Cell cell,
                           std::optional<Cell> cursor)
 {
     return cursor == cell ? cellName(board, regions, cell.x, cell.y) : briefCellName(board, regions, cell);

@@ -5,14 +5,6 @@
 
 namespace quimbel {
 
-// Whether digit (0 = empty) may go into cell (x, y): an open cell on the
-// board and a digit from 0 to MaxDigit, the digits a click can reach.
-bool canEnterDigit(const Board& board, std::int32_t x, std::int32_t y, std::int32_t digit);
-
-// Sets the entry of cell (x, y) to digit when canEnterDigit allows it, and
-// returns whether it did; otherwise the board stays as it is.
-bool enterDigit(Board& board, std::int32_t x, std::int32_t y, std::int32_t digit);
-
 // Why a digit cannot go into a cell.
 enum class Refusal {
     None,
@@ -21,6 +13,12 @@ enum class Refusal {
     OutOfRange,  // above MaxDigit (or below 0)
 };
 
+// Whether digit (0 = empty) may go into cell: an open cell on the board and a digit
+// from 0 to MaxDigit, the digits a click can reach. None when it may.
 Refusal refusalOf(const Board& board, Cell cell, std::int32_t digit);
+
+// Sets the entry of cell to digit unless refusalOf refuses it, and says which;
+// a refused digit leaves the board as it is.
+Refusal enterDigit(Board& board, Cell cell, std::int32_t digit);
 
 }  // namespace quimbel

@@ -24,9 +24,9 @@ void cycleCell(Board& board, std::int32_t x, std::int32_t y)
 
 int cellsToFill(const Board& board)
 {
-    const std::int32_t n = board.BoardSize;
-    if (n < 1 || n > MaxBoardSize)
+    if (!board.dealt())
         return 0;
+    const std::int32_t n = board.BoardSize;
     int open = 0;
     for (std::int32_t x = 1; x <= n; ++x)
         for (std::int32_t y = 1; y <= n; ++y)
@@ -53,9 +53,9 @@ std::optional<Cell> giveHint(Board& board, RandomSource& random)
 
 bool BoardSolved(const Board& board)
 {
-    const std::int32_t n = board.BoardSize;
-    if (n < 1 || n > MaxBoardSize)
+    if (!board.dealt())
         return false;
+    const std::int32_t n = board.BoardSize;
     for (std::int32_t x = 1; x <= n; ++x)
         for (std::int32_t y = 1; y <= n; ++y)
             if (board.Entries[x][y] != board.Solution[x][y] || board.Entries[x][y] <= 0)

@@ -1,4 +1,4 @@
-// The steps undo and redo walk: the states before each change, bounded, kept only while the program runs.
+// The steps undo and redo walk: the changes made, bounded, kept only while the program runs.
 #pragma once
 
 #include <cstddef>
@@ -8,49 +8,43 @@
 
 namespace quimbel {
 
-template <typename State>
+template <typename Step>
 class UndoHistory {
 public:
     explicit UndoHistory(std::size_t limit = 1000) : limit_(limit) {}
 
-    // A change was made from state before: one step to undo, and nothing left to redo.
-    void record(State before)
+    // A change was made: one step to undo, and nothing left to redo. Past the limit
+    // the oldest step goes.
+    void record(Step step)
     {
-        undo_.push_back(std::move(before));
+        undo_.push_back(std::move(step));
         if (undo_.size() > limit_)
             undo_.pop_front();
         redo_.clear();
     }
 
-    // The state to go back to from current, which redo then brings again.
-    std::optional<State> undo(State current)
-    {
-        return step(undo_, redo_, std::move(current));
-    }
-
-    std::optional<State> redo(State current)
-    {
-        return step(redo_, undo_, std::move(current));
-    }
+    // The step to take back, which redo then brings again.
+    std::optional<Step> undo() { return move(undo_, redo_); }
+    // The step to bring again, which undo then takes back.
+    std::optional<Step> redo() { return move(redo_, undo_); }
 
     std::size_t undoSteps() const { return undo_.size(); }
     bool canUndo() const { return !undo_.empty(); }
     bool canRedo() const { return !redo_.empty(); }
 
 private:
-    std::optional<State> step(std::deque<State>& from, std::deque<State>& to, State current)
+    static std::optional<Step> move(std::deque<Step>& from, std::deque<Step>& to)
     {
         if (from.empty())
             return std::nullopt;
-        State next = std::move(from.back());
+        to.push_back(std::move(from.back()));
         from.pop_back();
-        to.push_back(std::move(current));
-        return next;
+        return to.back();
     }
 
     std::size_t limit_;
-    std::deque<State> undo_;
-    std::deque<State> redo_;
+    std::deque<Step> undo_;
+    std::deque<Step> redo_;
 };
 
 }  // namespace quimbel

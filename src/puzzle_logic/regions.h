@@ -14,6 +14,8 @@ struct Regions {
 
     int cellCount(int region) const { return start[region + 1] - start[region]; }
     int largest() const;
+
+    friend bool operator==(const Regions&, const Regions&) = default;
 };
 
 // Flood-fills the cells that are connected without crossing a wall.

@@ -1,7 +1,6 @@
 // Dealing a puzzle from the catalogue, step by step.
 #include "puzzles/deal.h"
 
-#include "puzzles/board_regions.h"
 #include "puzzles/catalogue.h"
 #include "puzzles/place_puzzle.h"
 #include "puzzles/read_puzzle.h"
@@ -25,31 +24,50 @@ Orientation chooseOrientation(RandomSource& random)
     return orientation;
 }
 
-DealResult dealPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n,
-                      RandomSource& random)
+namespace {
+
+DealtBoard placed(Board board, const Puzzle& stored, const DealKey& key)
+{
+    const Puzzle oriented = orientedPuzzle(stored, key.orientation);
+    board.LastPuzzle = key.number;
+    placePuzzle(board, oriented);
+    board.snapshotGivens();
+    return {board, findRegions(oriented), key};
+}
+
+}  // namespace
+
+std::optional<DealtBoard> dealBoard(Board current, const Catalogue& catalogue, std::int32_t n,
+                                    RandomSource& random)
 {
     // Everything is looked up before the board changes, so that a size without a section
     // leaves it as it was.
     const std::int32_t count = sectionCount(catalogue, n);
     if (count < 1)
-        return DealResult::NoSection;
-    const std::int32_t k = choosePuzzle(count, board.LastPuzzle, random);
+        return std::nullopt;
+    const std::int32_t k = choosePuzzle(count, current.LastPuzzle, random);
     const std::optional<Puzzle> stored = readPuzzle(catalogue, n, k);
     if (!stored)
-        return DealResult::NoSection;
-    board.LastPuzzle = k;
-    placePuzzle(board, orientedPuzzle(*stored, chooseOrientation(random)));
-    board.snapshotGivens();
-    return DealResult::Dealt;
+        return std::nullopt;
+    return placed(current, *stored, DealKey{n, k, chooseOrientation(random)});
 }
 
-std::optional<DealtBoard> dealBoard(Board current, const Catalogue& catalogue, std::int32_t n,
-                                    RandomSource& random)
+std::optional<DealtBoard> dealAgain(Board current, const Catalogue& catalogue, const DealKey& key)
 {
-    if (dealPuzzle(current, catalogue, n, random) != DealResult::Dealt)
+    const std::optional<Puzzle> stored = readPuzzle(catalogue, key.size, key.number);
+    if (!stored)
         return std::nullopt;
-    const BoardRegions regions = boardRegions(current);
-    return DealtBoard{current, regions};
+    return placed(current, *stored, key);
+}
+
+DealResult dealPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n,
+                      RandomSource& random)
+{
+    const std::optional<DealtBoard> dealt = dealBoard(board, catalogue, n, random);
+    if (!dealt)
+        return DealResult::NoSection;
+    board = dealt->board;
+    return DealResult::Dealt;
 }
 
 }  // namespace quimbel

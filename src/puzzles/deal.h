@@ -1,4 +1,4 @@
-// Dealing a puzzle: choose its number, read it into the board, orient it, snapshot the givens.
+// Dealing a puzzle: choose its number, read it, orient it, put it on the board, snapshot the givens.
 #pragma once
 
 #include "game/board.h"
@@ -24,15 +24,22 @@ std::int32_t choosePuzzle(std::int32_t count, std::int32_t last, RandomSource& r
 // Three independent even chances, drawn in TransformOrder.
 Orientation chooseOrientation(RandomSource& random);
 
-// Deals a random puzzle of size n other than board.LastPuzzle (where the section has more
-// than one): choosePuzzle, readPuzzle, chooseOrientation, orientedPuzzle, placePuzzle, then
-// the snapshot of the givens.
-DealResult dealPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n,
-                      RandomSource& random);
-
-// The game's dealer: dealPuzzle on a copy of the current board, handed over with the new
-// board's regions; none where there is no puzzle of size n.
+// The game's dealer: a random puzzle of size n other than current.LastPuzzle (where the
+// section has more than one): choosePuzzle, readPuzzle, chooseOrientation, orientedPuzzle,
+// placePuzzle, then the snapshot of the givens, on a copy of the current board. The regions
+// come from the oriented puzzle. None where there is no puzzle of size n.
 std::optional<DealtBoard> dealBoard(Board current, const Catalogue& catalogue, std::int32_t n,
                                     RandomSource& random);
+
+// The puzzle key names, read, oriented and placed as dealBoard placed it; none where the
+// catalogue has no such puzzle.
+std::optional<DealtBoard> dealAgain(Board current, const Catalogue& catalogue, const DealKey& key);
+
+// The game's way of dealing: dealBoard and dealAgain.
+inline constexpr Dealing CatalogueDealing{dealBoard, dealAgain};
+
+// dealBoard onto the board itself.
+DealResult dealPuzzle(Board& board, const Catalogue& catalogue, std::int32_t n,
+                      RandomSource& random);
 
 }  // namespace quimbel

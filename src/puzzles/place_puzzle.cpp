@@ -24,21 +24,4 @@ void placePuzzle(Board& board, const Puzzle& puzzle)
             board.Entries[given.column + 1][given.row + 1] = given.digit;
 }
 
-Puzzle wallsOfBoard(const Board& board)
-{
-    Puzzle puzzle;
-    const std::int32_t n = board.BoardSize;
-    if (n < 1 || n > MaxPuzzleSize)
-        return puzzle;
-    puzzle.size = n;
-    for (std::int32_t row = 0; row < n; ++row)
-        for (std::int32_t column = 0; column < n; ++column) {
-            const std::int32_t x = column + 1;
-            const std::int32_t y = row + 1;
-            puzzle.wallRight[row][column] = x < n && board.wallRight({x, y});
-            puzzle.wallBelow[column][row] = y < n && board.wallBelow({x, y});
-        }
-    return puzzle;
-}
-
 }  // namespace quimbel

@@ -11,8 +11,4 @@ namespace quimbel {
 // from 1, the puzzle from 0. The shared game values stay as they are.
 void placePuzzle(Board& board, const Puzzle& puzzle);
 
-// The way back, as far as the board's regions go: its size and inner walls as a puzzle
-// value, without solution or givens. A board larger than the format allows gives size 0.
-Puzzle wallsOfBoard(const Board& board);
-
 }  // namespace quimbel

@@ -7,7 +7,7 @@ namespace quimbel {
 
 namespace {
 
-bool readableSize(std::int32_t n) { return n >= 1 && n <= MaxPuzzleSize && n <= MaxBoardSize; }
+bool readableSize(std::int32_t n) { return isBoardSize(n) && n <= MaxPuzzleSize; }
 
 // An inner wall line: each digit d from 1 to n - 1 names the wall after cell d.
 template <typename SetWall>

@@ -1,6 +1,9 @@
 // The paint box: the one layout it records, the hit test by it, and what of a change reaches the screen.
+#include <QApplication>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QRegion>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "board_view/geometry.h"
@@ -41,6 +44,7 @@ private slots:
     void noBoardDrawsWhiteAndHitsNothing_data();
     void noBoardDrawsWhiteAndHitsNothing();
     void hitTestByTheLastDrawing();
+    void aPressIsTheCellUnderIt();
     void onlyTheChangeReachesTheScreen();
 };
 
@@ -118,6 +122,28 @@ void PaintBoxTest::hitTestByTheLastDrawing()
     QCOMPARE(box.cellAt(QPoint(584, 585)), (std::optional<Cell>{Cell{8, 8}}));
     QCOMPARE(box.cellAt(QPoint(587, 588)), std::optional<Cell>{});
     QCOMPARE(box.cellAt(QPoint(32, 40)), std::optional<Cell>{});
+}
+
+// A press of any button, a double click's second one too, is the cell under it, or
+// none beside the grid: what the controller takes.
+void PaintBoxTest::aPressIsTheCellUnderIt()
+{
+    const Board board = boardOfSize(6);
+    TPaintBox box(board);
+    box.resize(WindowPaintWidth, WindowPaintHeight);
+    box.showBoard();
+    QSignalSpy pressed(&box, &TPaintBox::pressed);
+    QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(123, 31));
+    QTest::mousePress(&box, Qt::RightButton, {}, QPoint(587, 588));
+    QTest::mousePress(&box, Qt::MiddleButton, {}, QPoint(29, 40));
+    QMouseEvent second(QEvent::MouseButtonDblClick, QPointF(123, 31), box.mapToGlobal(QPointF(123, 31)),
+                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &second);
+    const QList<std::optional<Cell>> expected = {Cell{2, 1}, Cell{6, 6}, std::nullopt, Cell{2, 1}};
+    QList<std::optional<Cell>> cells;
+    for (const QList<QVariant>& signal : pressed)
+        cells.append(signal.at(0).value<std::optional<Cell>>());
+    QCOMPARE(cells, expected);
 }
 
 void PaintBoxTest::onlyTheChangeReachesTheScreen()

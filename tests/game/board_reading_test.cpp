@@ -1,6 +1,5 @@
 // The texts the board's reading keys say: regions, walls, rows, columns, what is left, refusals.
 #include "game/board_reading.h"
-#include "puzzles/board_regions.h"
 
 #include <QtTest>
 
@@ -8,6 +7,7 @@
 
 using namespace quimbel;
 using game_test::boardFromMap;
+using game_test::regionsOfMap;
 using game_test::fillCells;
 using game_test::FourByFour;
 
@@ -77,7 +77,7 @@ private slots:
         QFETCH(int, y);
         QFETCH(QString, reading);
         const Board board = playedBoard(map, map == FourByFour ? Played : QStringList{});
-        QCOMPARE(text(regionReading(board, boardRegions(board), x, y)), reading);
+        QCOMPARE(text(regionReading(board, regionsOfMap(map), x, y)), reading);
     }
 
     void walls_data()
@@ -133,7 +133,7 @@ private slots:
         QFETCH(bool, showCorrect);
         QFETCH(QString, reading);
         const Board board = playedBoard(showCorrect);
-        const BoardRegions regions = boardRegions(board);
+        const Regions regions = regionsOfMap(FourByFour);
         QCOMPARE(text(row ? rowReading(board, regions, index) : columnReading(board, regions, index)), reading);
     }
 

@@ -1,6 +1,5 @@
 // Region letters and the names a screen reader reads for the cells.
 #include "game/cell_names.h"
-#include "puzzles/board_regions.h"
 
 #include <QtTest>
 
@@ -9,6 +8,7 @@
 using namespace quimbel;
 using game_test::boardFromMap;
 using game_test::FourByFour;
+using game_test::regionsOfMap;
 
 Q_DECLARE_METATYPE(quimbel::Cell)
 
@@ -38,16 +38,16 @@ private slots:
 
     void regionsAreLetteredInReadingOrderOfTheirFirstCell()
     {
-        const BoardRegions regions = boardRegions(boardFromMap(FourByFour));
+        const Regions regions = regionsOfMap(FourByFour);
         QCOMPARE(regions.count, 5);
         const QStringList expected = {"AABB", "ACCB", "DCEB", "DDEE"};
         for (int y = 1; y <= 4; ++y)
             for (int x = 1; x <= 4; ++x)
-                QCOMPARE(QString::fromStdString(regionLetter(regions.regionOf[x][y])),
+                QCOMPARE(QString::fromStdString(regionLetter(regionOfCell(regions, {x, y}))),
                          QString(expected[y - 1][x - 1]));
         const int sizes[] = {3, 4, 3, 3, 3};
         for (int r = 0; r < 5; ++r)
-            QCOMPARE(regions.cellCount[r], sizes[r]);
+            QCOMPARE(regions.cellCount(r), sizes[r]);
     }
 
     void cellNames_data()
@@ -95,7 +95,7 @@ private slots:
         board.Givens[x][y] = given;
         board.Entries[x][y] = entry < 0 ? board.Solution[x][y] : entry;
         board.ShowCorrect = showCorrect;
-        QCOMPARE(QString::fromStdString(cellName(board, boardRegions(board), x, y)), name);
+        QCOMPARE(QString::fromStdString(cellName(board, regionsOfMap(map), x, y)), name);
     }
 
     // A whole row's read says each cell's state and letter; only the cursor's
@@ -129,15 +129,14 @@ private slots:
         Board board = boardFromMap(FourByFour);
         board.Entries[x][y] = entry < 0 ? board.Solution[x][y] : entry;
         board.ShowCorrect = showCorrect;
-        QCOMPARE(QString::fromStdString(tableCellName(board, boardRegions(board), {x, y}, game_test::cursorOrNone(cursor))), name);
+        QCOMPARE(QString::fromStdString(tableCellName(board, regionsOfMap(FourByFour), {x, y}, game_test::cursorOrNone(cursor))), name);
     }
 
-    void aBoardTooLargeForTheFormatHasNoRegions()
+    void aBoardWithoutRegionsNamesNone()
     {
         Board board;
         board.BoardSize = MaxBoardSize;
-        QCOMPARE(boardRegions(board).count, 0);
-        QCOMPARE(QString::fromStdString(cellName(board, boardRegions(board), 10, 10)),
+        QCOMPARE(QString::fromStdString(cellName(board, Regions{}, 10, 10)),
                  QStringLiteral("Zeile 10, Spalte 10, leer"));
     }
 };

@@ -8,6 +8,8 @@
 
 #include "game/board.h"
 #include "game/board_cursor.h"
+#include "puzzle_logic/regions.h"
+#include "puzzles/place_puzzle.h"
 
 namespace quimbel::game_test {
 
@@ -22,24 +24,36 @@ inline Cell firstCell(const Board& board, bool given)
     return {0, 0};
 }
 
-// A board whose rows are the map's lines, one mark per cell: a wall runs
-// between neighbours with different marks. Solution digits are 1 + (x + y) % 3,
-// nothing is given or entered.
+// A puzzle whose rows are the map's lines, one mark per cell: a wall runs
+// between neighbours with different marks. Solution digits are 1 + (x + y) % 3
+// (x and y from 1), nothing is given.
+inline Puzzle puzzleFromMap(const QStringList& rows)
+{
+    Puzzle puzzle;
+    const int n = int(rows.size());
+    puzzle.size = n;
+    for (int row = 0; row < n; ++row)
+        for (int column = 0; column < n; ++column) {
+            const QChar mark = rows[row][column];
+            puzzle.solution[row][column] = std::uint8_t(1 + (column + row + 2) % 3);
+            puzzle.wallRight[row][column] = column + 1 < n && mark != rows[row][column + 1];
+            puzzle.wallBelow[column][row] = row + 1 < n && mark != rows[row + 1][column];
+        }
+    return puzzle;
+}
+
+// That puzzle on a board, as a deal places it, nothing entered.
 inline Board boardFromMap(const QStringList& rows)
 {
     Board board;
-    const int n = int(rows.size());
-    board.BoardSize = n;
-    for (int y = 1; y <= n; ++y)
-        for (int x = 1; x <= n; ++x) {
-            const QChar mark = rows[y - 1][x - 1];
-            board.Solution[x][y] = 1 + (x + y) % 3;
-            if (x < n)
-                board.WallRight[y][x] = mark != rows[y - 1][x] ? 1 : 0;
-            if (y < n)
-                board.WallBelow[x][y] = mark != rows[y][x - 1] ? 1 : 0;
-        }
+    placePuzzle(board, puzzleFromMap(rows));
     return board;
+}
+
+// Its regions, as a deal finds them.
+inline Regions regionsOfMap(const QStringList& rows)
+{
+    return findRegions(puzzleFromMap(rows));
 }
 
 // Marks chosen so that their order is not the letters' order: x is A, y is B,

@@ -1,8 +1,9 @@
 // The game model: what each operation changes and says it changed, the deal it hands on, and the undo steps.
 #include "game/change.h"
+#include "puzzle_logic/orientation.h"
+#include "puzzles/read_puzzle.h"
 #include "game/game.h"
 #include "game/undo_history.h"
-#include "puzzles/board_regions.h"
 #include "puzzles/catalogue.h"
 #include "puzzles/deal.h"
 
@@ -20,7 +21,7 @@ namespace {
 
 Game dealtGame(int n, RandomSource::result_type seed = 5)
 {
-    Game game(builtInCatalogue(), dealBoard, seed);
+    Game game(builtInCatalogue(), CatalogueDealing, seed);
     game.newGame(n);
     return game;
 }
@@ -33,7 +34,7 @@ class GameTest : public QObject {
 private slots:
     void startsWithNoPuzzleDealt()
     {
-        const Game game(builtInCatalogue(), dealBoard, 1);
+        const Game game(builtInCatalogue(), CatalogueDealing, 1);
         QCOMPARE(game.board().BoardSize, 0);
         QCOMPARE(game.board().LastPuzzle, -1);
         QVERIFY(!game.solved());
@@ -43,12 +44,18 @@ private slots:
     void dealsAsDealingDoes()
     {
         const Game game = dealtGame(7, 42);
-        Board expected;
-        expected.LastPuzzle = -1;
+        Board start;
+        start.LastPuzzle = -1;
         RandomSource random(42);
-        QCOMPARE(dealPuzzle(expected, builtInCatalogue(), 7, random), DealResult::Dealt);
-        QVERIFY(game.board() == expected);
-        QCOMPARE(game.regions(), boardRegions(expected));
+        const std::optional<DealtBoard> expected = dealBoard(start, builtInCatalogue(), 7, random);
+        QVERIFY(expected);
+        QVERIFY(game.board() == expected->board);
+        QVERIFY(game.regions() == expected->regions);
+        // The regions are those of the puzzle as it lies on the board, oriented.
+        const Puzzle oriented =
+            orientedPuzzle(*readPuzzle(builtInCatalogue(), 7, expected->key.number), expected->key.orientation);
+        QVERIFY(game.regions() == findRegions(oriented));
+        QCOMPARE(game.board().LastPuzzle, expected->key.number);
     }
 
     void operationsSayWhatTheyChanged_data()
@@ -75,12 +82,13 @@ private slots:
         const Board before = game.board();
         const Cell open = firstCell(before, false);
         Change change;
+        Refusal why = Refusal::None;
         switch (operation) {
         case 0: change = game.cycle(open); break;
         case 1: change = game.cycle(firstCell(before, true)); break;
         case 2: change = game.cycle({7, 1}); break;
-        case 3: change = game.setDigit(open, 3); break;
-        case 4: change = game.setDigit(open, 0); break;
+        case 3: change = game.setDigit(open, 3, why); break;
+        case 4: change = game.setDigit(open, 0, why); break;
         case 5: change = game.hint(); break;
         case 6: change = game.showCorrect(true); break;
         case 7: change = game.newGame(6); break;
@@ -89,12 +97,24 @@ private slots:
         }
         QCOMPARE(change.kind, kind);
         QVERIFY(!change.restored);
-        // What it says is what a player sees happen; the size without puzzles
-        // also forgot the puzzle dealt last.
-        QCOMPARE(changeBetween(before, game.board()).kind,
-                 operation == 9 ? Change::Kind::Board : kind);
-        if (kind == Change::Kind::Cell)
-            QCOMPARE(changeBetween(before, game.board()).cell, change.cell);
+        // What it says is what a player sees happen: one cell's entry, the switch, a new
+        // puzzle or nothing; the size without puzzles only forgot the puzzle dealt last.
+        const Board& after = game.board();
+        Board expected = before;
+        if (kind == Change::Kind::Cell) {
+            expected.Entries[change.cell.x][change.cell.y] = after.entry(change.cell);
+            QVERIFY(after.entry(change.cell) != before.entry(change.cell));
+            QCOMPARE(int(change.entryBefore), before.entry(change.cell));
+            QCOMPARE(int(change.entryAfter), after.entry(change.cell));
+        }
+        if (kind == Change::Kind::Highlight)
+            expected.ShowCorrect = after.ShowCorrect;
+        if (operation == 9)
+            expected.LastPuzzle = -1;
+        if (kind == Change::Kind::Board)
+            QVERIFY(!(after == before));
+        else
+            QVERIFY(after == expected);
     }
 
     void aHintSaysWhichCellItFilled()
@@ -134,9 +154,11 @@ private slots:
             cell = firstCell(game.board(), false);
         if (x == -1)
             cell = firstCell(game.board(), true);
-        QCOMPARE(game.refusalOf(cell, digit), why);
+        QCOMPARE(refusalOf(game.board(), cell, digit), why);
         const Board before = game.board();
-        const Change change = game.setDigit(cell, digit);
+        Refusal said = Refusal::None;
+        const Change change = game.setDigit(cell, digit, said);
+        QCOMPARE(said, why);
         if (why != Refusal::None) {
             QCOMPARE(change.kind, Change::Kind::Nothing);
             QVERIFY(game.board() == before);
@@ -162,69 +184,39 @@ private slots:
         QCOMPARE(game.board().LastPuzzle, 1);
     }
 
-    void restoreBringsBackTheStateWhole()
+    // A deal from the one puzzle of its size in the orientation it has, onto a board as
+    // dealt, is the same board: nothing for an undo to take back.
+    void theSameBoardAgainIsNoStep()
     {
-        Game game = dealtGame(6);
-        game.cycle(firstCell(game.board(), false));
-        const GameState earlier = game.state();
-        game.changeSize(8);
-        game.restore(earlier);
-        QVERIFY(game.board() == earlier.board);
-        QCOMPARE(game.regions(), *earlier.regions);
-    }
-
-    void changeBetweenBoards_data()
-    {
-        QTest::addColumn<int>("edit");
-        QTest::addColumn<Change::Kind>("kind");
-        QTest::newRow("none") << 0 << Change::Kind::Nothing;
-        QTest::newRow("one entry") << 1 << Change::Kind::Cell;
-        QTest::newRow("two entries") << 2 << Change::Kind::Board;
-        QTest::newRow("the switch") << 3 << Change::Kind::Highlight;
-        QTest::newRow("the switch and an entry") << 4 << Change::Kind::Board;
-        QTest::newRow("a wall") << 5 << Change::Kind::Board;
-        QTest::newRow("the puzzle's number") << 6 << Change::Kind::Board;
-    }
-
-    void changeBetweenBoards()
-    {
-        QFETCH(int, edit);
-        QFETCH(Change::Kind, kind);
-        const Board before = dealtGame(6).board();
-        Board after = before;
-        if (edit == 1 || edit == 2 || edit == 4)
-            after.Entries[3][4] = 9;
-        if (edit == 2)
-            after.Entries[6][6] = 9;
-        if (edit == 3 || edit == 4)
-            after.ShowCorrect = true;
-        if (edit == 5)
-            after.WallBelow[2][2] ^= 1;
-        if (edit == 6)
-            after.LastPuzzle += 1;
-        const Change change = quimbel::changeBetween(before, after);
-        QCOMPARE(change.kind, kind);
-        if (kind == Change::Kind::Cell)
-            QCOMPARE(change.cell, (Cell{3, 4}));
+        Game game = dealtGame(5, 1);
+        bool again = false;
+        for (int deal = 0; deal < 40 && !again; ++deal) {
+            const Board before = game.board();
+            const Change change = game.newGame(5);
+            QCOMPARE(change.kind, Change::Kind::Board);
+            again = game.board() == before;
+            QCOMPARE(change.isStep(), !again);
+        }
+        QVERIFY(again);
     }
 
     void historyWalksBothWays()
     {
         UndoHistory<int> history(3);
-        QVERIFY(!history.undo(0));
-        for (int state = 0; state < 5; ++state)
-            history.record(state);
-        // Only the last three steps are kept.
-        QCOMPARE(history.undo(5), std::optional<int>(4));
-        QCOMPARE(history.undo(4), std::optional<int>(3));
-        QCOMPARE(history.undo(3), std::optional<int>(2));
-        QVERIFY(!history.undo(2));
-        QCOMPARE(history.redo(2), std::optional<int>(3));
+        QVERIFY(!history.undo());
+        for (int step = 1; step <= 5; ++step)
+            history.record(step);
+        // Only the last three steps are kept: the oldest went.
+        QCOMPARE(history.undo(), std::optional<int>(5));
+        QCOMPARE(history.undo(), std::optional<int>(4));
+        QCOMPARE(history.undo(), std::optional<int>(3));
+        QVERIFY(!history.undo());
+        QCOMPARE(history.redo(), std::optional<int>(3));
         // A new change drops what was left to redo.
-        history.record(3);
+        history.record(6);
         QVERIFY(!history.canRedo());
-        QCOMPARE(history.undo(7), std::optional<int>(3));
-        QCOMPARE(history.redo(3), std::optional<int>(7));
+        QCOMPARE(history.undo(), std::optional<int>(6));
+        QCOMPARE(history.redo(), std::optional<int>(6));
     }
 };
 

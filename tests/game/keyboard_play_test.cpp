@@ -85,8 +85,7 @@ private slots:
         board.Entries[2][3] = 1;
         board.Entries[8][8] = board.Entries[5][1] = 2;
         const Board before = board;
-        QCOMPARE(canEnterDigit(board, x, y, digit), accepted);
-        QCOMPARE(enterDigit(board, x, y, digit), accepted);
+        QCOMPARE(enterDigit(board, {x, y}, digit) == Refusal::None, accepted);
         if (accepted)
             QCOMPARE(board.Entries[x][y], digit);
         // Nothing else changes, and a refused digit changes nothing at all.
@@ -101,7 +100,7 @@ private slots:
     {
         Board board;
         board.BoardSize = MaxBoardSize + 1;
-        QVERIFY(!enterDigit(board, 1, 1, 1));
+        QCOMPARE(enterDigit(board, {1, 1}, 1), Refusal::OffBoard);
         QCOMPARE(board.Entries[1][1], 0);
     }
 };

@@ -133,7 +133,7 @@ QString at(const char* what, int i, int j)
 QString dealtBoardFault(const Board& board)
 {
     const int n = board.BoardSize;
-    if (n < 1 || n > MaxBoardSize)
+    if (!board.dealt())
         return QString("board size %1").arg(n);
     auto inside = [n](int i, int lastJ, int j) { return i >= 1 && i <= n && j >= 1 && j <= lastJ; };
     for (int i = 0; i < GridDim; ++i)

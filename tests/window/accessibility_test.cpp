@@ -8,7 +8,6 @@
 
 #include "controls/spin_edit.h"
 #include "game/cell_names.h"
-#include "puzzles/board_regions.h"
 #include "game/play.h"
 #include "game/board_reading.h"
 #include "accessibility/accessible_factory.h"
@@ -106,14 +105,16 @@ int childIndex(const Board& board, Cell cell)
 }
 
 // The name a cell has while the board has no focus.
-QString briefNameOf(const Board& board, Cell cell)
+QString briefNameOf(const Tfquimbel& window, Cell cell)
 {
-    return QString::fromStdString(briefCellName(board, boardRegions(board), cell));
+    const Game& game = window.controller().game();
+    return QString::fromStdString(briefCellName(game.board(), game.regions(), cell));
 }
 
-QString fullNameOf(const Board& board, Cell cell)
+QString fullNameOf(const Tfquimbel& window, Cell cell)
 {
-    return QString::fromStdString(cellName(board, boardRegions(board), cell.x, cell.y));
+    const Game& game = window.controller().game();
+    return QString::fromStdString(cellName(game.board(), game.regions(), cell.x, cell.y));
 }
 
 // The cell of the board that holds neither a given nor its right digit, once
@@ -281,11 +282,11 @@ void AccessibilityTest::cellsNameContentAndRegionAndTheCursorsCellItsPlace()
     const Cell open = firstCell(board, false);
     QAccessibleInterface* givenCell = cellInterface(*window, given);
     QAccessibleInterface* openCell = cellInterface(*window, open);
-    const QString letter = QString::fromStdString(regionLetter(boardRegions(board).regionOf[given.x][given.y]));
+    const QString letter = QString::fromStdString(regionLetter(regionOfCell(window->controller().game().regions(), given)));
     QCOMPARE(givenCell->text(QAccessible::Name),
              QStringLiteral("%1, %2").arg(board.Givens[given.x][given.y]).arg(letter));
     QVERIFY(givenCell->state().readOnly);
-    QCOMPARE(openCell->text(QAccessible::Name), briefNameOf(board, open));
+    QCOMPARE(openCell->text(QAccessible::Name), briefNameOf(*window, open));
     QVERIFY(openCell->text(QAccessible::Name).startsWith(QStringLiteral("leer, ")));
     QCOMPARE(openCell->text(QAccessible::Value), QStringLiteral("leer"));
     QVERIFY(!openCell->state().readOnly);
@@ -295,8 +296,8 @@ void AccessibilityTest::cellsNameContentAndRegionAndTheCursorsCellItsPlace()
     QVERIFY2(givenName.startsWith(QStringLiteral("Zeile %1, Spalte %2, %3, vorgegeben, Gebiet %4, ")
                                       .arg(given.y).arg(given.x).arg(board.Givens[given.x][given.y]).arg(letter)),
              qPrintable(givenName));
-    QCOMPARE(givenName, fullNameOf(board, given));
-    QCOMPARE(openCell->text(QAccessible::Name), briefNameOf(board, open));
+    QCOMPARE(givenName, fullNameOf(*window, given));
+    QCOMPARE(openCell->text(QAccessible::Name), briefNameOf(*window, open));
 
     // With "korrekte Einträge" on, the right digit says "korrekt", a wrong one "falsch".
     const int right = board.Solution[open.x][open.y];
@@ -318,11 +319,11 @@ void AccessibilityTest::theCursorRenamesTheCellsItLeavesAndEnters()
     const Board& board = window->board();
     QVERIFY(focusBoardByTab());
     processQueuedEvents();
-    QCOMPARE(cellInterface(*window, {1, 1})->text(QAccessible::Name), fullNameOf(board, {1, 1}));
+    QCOMPARE(cellInterface(*window, {1, 1})->text(QAccessible::Name), fullNameOf(*window, {1, 1}));
     heard().clear();
     pressKey(Qt::Key_Right);
-    QCOMPARE(cellInterface(*window, {1, 1})->text(QAccessible::Name), briefNameOf(board, {1, 1}));
-    QCOMPARE(cellInterface(*window, {2, 1})->text(QAccessible::Name), fullNameOf(board, {2, 1}));
+    QCOMPARE(cellInterface(*window, {1, 1})->text(QAccessible::Name), briefNameOf(*window, {1, 1}));
+    QCOMPARE(cellInterface(*window, {2, 1})->text(QAccessible::Name), fullNameOf(*window, {2, 1}));
     QVERIFY(heardOf(QAccessible::NameChanged, paintBox(*window), childIndex(board, {1, 1})));
     QVERIFY(heardOf(QAccessible::NameChanged, paintBox(*window), childIndex(board, {2, 1})));
     QVERIFY(!heardOf(QAccessible::ValueChanged, paintBox(*window)));
@@ -339,7 +340,7 @@ void AccessibilityTest::theCursorRenamesTheCellsItLeavesAndEnters()
 
     heard().clear();
     pressKey(Qt::Key_Tab);
-    QCOMPARE(cellInterface(*window, {2, 1})->text(QAccessible::Name), briefNameOf(board, {2, 1}));
+    QCOMPARE(cellInterface(*window, {2, 1})->text(QAccessible::Name), briefNameOf(*window, {2, 1}));
     QVERIFY(heardOf(QAccessible::NameChanged, paintBox(*window), childIndex(board, {2, 1})));
 }
 
@@ -352,7 +353,7 @@ void AccessibilityTest::aNewDealMakesNewCells()
     QCOMPARE(boardInterface(*window)->childCount(), 64);
     QAccessibleInterface* cell = cellInterface(*window, {7, 1});
     QVERIFY(!QAccessible::accessibleInterface(oldId));
-    QCOMPARE(cell->text(QAccessible::Name), briefNameOf(window->board(), {7, 1}));
+    QCOMPARE(cell->text(QAccessible::Name), briefNameOf(*window, {7, 1}));
 
     // Back to 6: the cells of the 8 x 8 are gone once the table is read, even
     // ones at an index the 6 x 6 has too.
@@ -624,10 +625,10 @@ void AccessibilityTest::theReadingKeysSpeakTheBoard()
     pressKey(Qt::Key(key));
     std::string expected;
     switch (BoardReading(reading)) {
-    case BoardReading::Region: expected = regionReading(board, boardRegions(board), at.x, at.y); break;
+    case BoardReading::Region: expected = regionReading(board, window->controller().game().regions(), at.x, at.y); break;
     case BoardReading::Walls: expected = wallsReading(board, at.x, at.y); break;
-    case BoardReading::Row: expected = rowReading(board, boardRegions(board), at.y); break;
-    case BoardReading::Column: expected = columnReading(board, boardRegions(board), at.x); break;
+    case BoardReading::Row: expected = rowReading(board, window->controller().game().regions(), at.y); break;
+    case BoardReading::Column: expected = columnReading(board, window->controller().game().regions(), at.x); break;
     case BoardReading::Progress: expected = progressReading(board); break;
     }
     QVERIFY(!expected.empty());
@@ -644,8 +645,10 @@ void AccessibilityTest::hintsAndUndoSpeakTheirCellsPlace()
     REQUIRE_EVENTS();
     const Board& board = window->board();
     const Board before = board;
+    QSignalSpy changed(&window->controller(), &GameController::changed);
     QTest::mouseClick(child<QPushButton>(*window, "D1"), Qt::LeftButton);
-    const Change filled = changeBetween(before, board);
+    QCOMPARE(changed.count(), 1);
+    const Change filled = changed.first().at(0).value<Change>();
     QCOMPARE(filled.kind, Change::Kind::Cell);
     QCOMPARE(newsSpoken(), QStringList{QString::fromStdString(hintReading(board, filled.cell.x, filled.cell.y))});
 
@@ -733,9 +736,10 @@ void AccessibilityTest::hOnTheBoardGivesAHintAndMovesTheCursor()
     const Board& board = window->board();
     QVERIFY(focusBoardByTab());
     newsSpoken();
-    const Board before = board;
+    QSignalSpy changed(&window->controller(), &GameController::changed);
     pressKey(Qt::Key_H);
-    const Change filled = changeBetween(before, board);
+    QCOMPARE(changed.count(), 1);
+    const Change filled = changed.first().at(0).value<Change>();
     QCOMPARE(filled.kind, Change::Kind::Cell);
     QCOMPARE(board.Entries[filled.cell.x][filled.cell.y], board.Solution[filled.cell.x][filled.cell.y]);
     QCOMPARE(boardKeys(*window).cursor(), filled.cell);

@@ -424,7 +424,7 @@ void WindowTest::congratulationOnceAndNoLoop()
     // Repaints while the box is open, the platform's or the program's own
     // drawing, do not open a second one.
     paintBox(*window)->repaint();
-    window->PBox1Paint();
+    window->controller().redraw();
     processQueuedEvents();
     QCOMPARE(openMessageBoxes().size(), 1);
 
