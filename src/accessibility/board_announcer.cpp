@@ -2,6 +2,7 @@
 #include "accessibility/board_announcer.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QWidget>
 
 #include "accessibility/spoken_news.h"
@@ -19,13 +20,23 @@ BoardAnnouncer::BoardAnnouncer(BoardKeys& keys, GameController& controller)
     setObjectName(QStringLiteral("boardAnnouncer"));
     connect(&controller, &GameController::changed, this, &BoardAnnouncer::boardChanged);
     connect(&controller, &GameController::refused, this, &BoardAnnouncer::speakRefusal);
-    connect(&keys, &BoardKeys::cursorMoved, this, &BoardAnnouncer::announceFocus);
+    connect(&keys, &BoardKeys::cursorMoved, this, &BoardAnnouncer::announceCursor);
     connect(&keys, &BoardKeys::stepped, this, &BoardAnnouncer::speakEdge);
     connect(&keys, &BoardKeys::readingAsked, this, &BoardAnnouncer::speakReading);
+    connect(&keys, &BoardKeys::hintRefused, this, &BoardAnnouncer::speakHintRefusal);
     // Qt tells tools of the board's own focus after the focus event; the
     // cursor's cell comes after that, so that tools end on the cell.
-    connect(&keys, &BoardKeys::focusEntered, this, &BoardAnnouncer::announceFocus,
+    connect(&keys, &BoardKeys::focusEntered, this, &BoardAnnouncer::announceCursor,
             Qt::QueuedConnection);
+    // Leaving the board makes the cursor's cell brief again.
+    keys.box().installEventFilter(this);
+}
+
+bool BoardAnnouncer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == box() && event->type() == QEvent::FocusOut)
+        announceChangedNames({});
+    return QObject::eventFilter(watched, event);
 }
 
 BoardAnnouncer* BoardAnnouncer::of(const QWidget& box)
@@ -39,15 +50,27 @@ QWidget* BoardAnnouncer::box() const
     return &keys_.box();
 }
 
+std::optional<Cell> BoardAnnouncer::shownCursor() const
+{
+    return keys_.showsCursor() ? std::optional<Cell>(keys_.cursor()) : std::nullopt;
+}
+
 QString BoardAnnouncer::cellName(Cell cell) const
 {
     const Game& game = controller_.game();
-    return QString::fromStdString(quimbel::cellName(game.board(), game.regions(), cell.x, cell.y));
+    return QString::fromStdString(tableCellName(game.board(), game.regions(), cell, shownCursor()));
 }
 
 QString BoardAnnouncer::cellContent(Cell cell) const
 {
     return QString::fromStdString(quimbel::cellContent(controller_.board(), cell.x, cell.y));
+}
+
+// The old and the new cursor's cells changed their names before the focus moves.
+void BoardAnnouncer::announceCursor()
+{
+    announceChangedNames({});
+    announceFocus();
 }
 
 void BoardAnnouncer::announceFocus() const
@@ -64,6 +87,7 @@ void BoardAnnouncer::boardChanged(const Change& change)
     if (change.kind == Change::Kind::Board) {
         ++deals_;
         announcedNames_.clear();
+        announcedValues_.clear();
         if (QAccessible::isActive()) {
             // The cells are a new table: tools drop the old cells and read it again.
             QAccessibleTableModelChangeEvent reset(box(), QAccessibleTableModelChangeEvent::ModelReset);
@@ -75,22 +99,17 @@ void BoardAnnouncer::boardChanged(const Change& change)
         }
     }
     announceChangedNames(change);
-    speakChangedCell(change);
+    // Screen readers pass over a focused table cell's new name, and a new
+    // table says nothing of itself: every change is told as news, whichever
+    // control has the focus. The first board is where the game starts.
+    if (change.kind == Change::Kind::Board && deals_ == 1)
+        return;
+    news_->tell(QString::fromStdString(changeReading(controller_.board(), change, shownCursor())));
 }
 
-// Screen readers pass over a focused table cell's new name, so its new content is
-// told as news: alone for the cell the player is on, with its place for any
-// other (a hint, an undo, a tool's press), whichever control has the focus.
-void BoardAnnouncer::speakChangedCell(const Change& change)
+void BoardAnnouncer::speakHintRefusal()
 {
-    if (change.kind != Change::Kind::Cell)
-        return;
-    const Board& board = controller_.board();
-    const Cell cell = change.cell;
-    const bool onCursor = keys_.showsCursor() && keys_.cursor() == cell;
-    news_->tell(QString::fromStdString(onCursor && !change.byHint
-                                           ? quimbel::cellContent(board, cell.x, cell.y)
-                                           : hintReading(board, cell.x, cell.y)));
+    news_->tell(QString::fromStdString(hintRefusalReading(controller_.board())));
 }
 
 void BoardAnnouncer::speakRefusal(Cell, Refusal why)
@@ -112,8 +131,8 @@ void BoardAnnouncer::speakReading(BoardReading reading)
     switch (reading) {
     case BoardReading::Region: text = regionReading(board, game.regions(), at.x, at.y); break;
     case BoardReading::Walls: text = wallsReading(board, at.x, at.y); break;
-    case BoardReading::Row: text = rowReading(board, at.y); break;
-    case BoardReading::Column: text = columnReading(board, at.x); break;
+    case BoardReading::Row: text = rowReading(board, game.regions(), at.y); break;
+    case BoardReading::Column: text = columnReading(board, game.regions(), at.x); break;
     case BoardReading::Progress: text = progressReading(board); break;
     }
     news_->tell(QString::fromStdString(text));
@@ -126,25 +145,33 @@ void BoardAnnouncer::announceChangedNames(const Change& change)
 {
     if (!QAccessible::isActive())
         return;
-    const std::int32_t n = controller_.board().BoardSize;
+    const Board& board = controller_.board();
+    const std::int32_t n = board.BoardSize;
     QStringList names;
+    QList<int> values;
     names.reserve(n * n);
-    for (int i = 0; i < n * n; ++i)
+    values.reserve(n * n);
+    for (int i = 0; i < n * n; ++i) {
         names.append(cellName(cellAtReadingIndex(i, n)));
+        values.append(board.entry(cellAtReadingIndex(i, n)));
+    }
     const bool known = announcedNames_.size() == names.size();
     for (int i = 0; i < names.size(); ++i) {
-        const bool changed = known ? names[i] != announcedNames_[i]
-                                   : change.kind == Change::Kind::Cell && i == readingIndex(change.cell, n);
-        if (!changed)
-            continue;
-        QAccessibleEvent name(box(), QAccessible::NameChanged);
-        name.setChild(i);
-        QAccessible::updateAccessibility(&name);
-        QAccessibleValueChangeEvent value(box(), controller_.board().entry(cellAtReadingIndex(i, n)));
-        value.setChild(i);
-        QAccessible::updateAccessibility(&value);
+        const bool played = change.kind == Change::Kind::Cell && i == readingIndex(change.cell, n);
+        if (known ? names[i] != announcedNames_[i] : played) {
+            QAccessibleEvent name(box(), QAccessible::NameChanged);
+            name.setChild(i);
+            QAccessible::updateAccessibility(&name);
+        }
+        // The cursor's coming and going renames a cell without changing its digit.
+        if (known ? values[i] != announcedValues_[i] : played) {
+            QAccessibleValueChangeEvent value(box(), values[i]);
+            value.setChild(i);
+            QAccessible::updateAccessibility(&value);
+        }
     }
     announcedNames_ = names;
+    announcedValues_ = values;
 }
 
 }  // namespace quimbel

@@ -30,6 +30,7 @@ std::optional<BoardKey> boardKeyFor(int key, Qt::KeyboardModifiers modifiers)
     case Qt::Key_Z: return read(BoardReading::Row);
     case Qt::Key_S: return read(BoardReading::Column);
     case Qt::Key_L: return read(BoardReading::Progress);
+    case Qt::Key_H: return BoardKey{BoardKey::Kind::Hint, {}, 0};
     case Qt::Key_Backspace:
     case Qt::Key_Delete: return BoardKey{BoardKey::Kind::Digit, {}, 0};
     default: break;
@@ -102,6 +103,22 @@ void BoardKeys::enter(Cell cell, int digit)
         QApplication::beep();
 }
 
+void BoardKeys::hint()
+{
+    std::optional<Cell> filled;
+    const QMetaObject::Connection listening = connect(
+        &controller_, &GameController::changed, this, [&filled](const Change& change) {
+            if (change.byHint)
+                filled = change.cell;
+        });
+    controller_.hint();
+    disconnect(listening);
+    if (filled)
+        moveCursor(*filled);
+    else
+        emit hintRefused();
+}
+
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == box_) {
@@ -144,6 +161,9 @@ bool BoardKeys::keyPressed(const QKeyEvent& key)
         break;
     case BoardKey::Kind::Read:
         emit readingAsked(action->reading);
+        break;
+    case BoardKey::Kind::Hint:
+        hint();
         break;
     }
     return true;

@@ -21,7 +21,7 @@ enum class BoardReading { Region, Walls, Row, Column, Progress };
 
 // What a key does on the board.
 struct BoardKey {
-    enum class Kind { Step, Digit, Raise, Read };
+    enum class Kind { Step, Digit, Raise, Read, Hint };
     Kind kind = Kind::Step;
     CursorStep step = CursorStep::Left;
     int digit = 0;  // for Digit: 0 empties the cell
@@ -30,8 +30,8 @@ struct BoardKey {
 
 // The board's action for a key: arrows and Home/End step, 0-9 (main keys or
 // keypad) set a digit, Backspace and Delete empty the cell, Space raises it,
-// and the letters G, W, Z, S and L read the cursor's region, walls, row,
-// column and what is left. Nothing for keys held with Ctrl, Alt or Meta,
+// the letters G, W, Z, S and L read the cursor's region, walls, row,
+// column and what is left, and H gives a hint. Nothing for keys held with Ctrl, Alt or Meta,
 // which go on to the window.
 std::optional<BoardKey> boardKeyFor(int key, Qt::KeyboardModifiers modifiers);
 
@@ -59,6 +59,8 @@ public:
     // Sets the digit of cell; a given or a digit above MaxDigit is refused
     // with a beep, as the size selector refuses keys.
     void enter(Cell cell, int digit);
+    // "Hilfe geben" from the board: the cursor goes to the cell it filled.
+    void hint();
 
 signals:
     // The cursor went to another cell.
@@ -67,6 +69,8 @@ signals:
     void stepped(quimbel::Cell from, quimbel::CursorStep step);
     // A reading key was pressed.
     void readingAsked(quimbel::BoardReading reading);
+    // A hint asked from the board filled no cell.
+    void hintRefused();
     // The board took the keyboard focus; Qt tells tools of the board's own
     // focus after this, so listeners that speak of the cell should queue.
     void focusEntered();

@@ -1,6 +1,7 @@
 // The size selector: free text, stepping arrows, range restored on leaving.
 #include "controls/spin_edit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -18,6 +19,14 @@ TSpinEdit::TSpinEdit(int minValue, int maxValue, int value, QWidget* parent)
     lineEdit()->setText(QString::number(clamped(value)));
     // Only the player's edits: the text the game shows through showSize is none.
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] { emit valueEdited(this->value()); });
+    // Qt tells tools of the text only, and screen readers then speak the
+    // selection that typing replaced: the value is the news.
+    connect(lineEdit(), &QLineEdit::textChanged, this, [this] {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent changed(this, this->value());
+        QAccessible::updateAccessibility(&changed);
+    });
 }
 
 bool TSpinEdit::parseInteger(const QString& text, int& value)

@@ -1,7 +1,9 @@
 // The texts of the board's reading keys, built from the board and its region letters.
 #include "game/board_reading.h"
 
-#include <utility>
+#include <vector>
+
+#include "game/play.h"
 
 namespace quimbel {
 
@@ -12,15 +14,62 @@ bool onBoard(const Board& board, std::int32_t x, std::int32_t y)
     return quimbel::onBoard(board, Cell{x, y});
 }
 
-// "leer, 3, leer, 1" for the cells that cell(i) names, i from 1 to N.
+// "A leer, A 3, B leer" for the cells that cell(i) names, i from 1 to N: the
+// letter first, so that a region's border is heard before the cell beyond it.
 template <typename CellOf>
-std::string contents(const Board& board, CellOf cell)
+std::string lettersAndStates(const Board& board, const Regions& regions, CellOf cellOf)
 {
     std::string text;
     for (std::int32_t i = 1; i <= board.BoardSize; ++i) {
-        const auto [x, y] = cell(i);
-        text += (i > 1 ? ", " : "") + cellContent(board, x, y);
+        const Cell cell = cellOf(i);
+        text += i > 1 ? ", " : "";
+        if (regions.count > 0)
+            text += regionLetter(regionOfCell(regions, cell)) + " ";
+        text += cellState(board, cell);
     }
+    return text;
+}
+
+// How many wrong entries to place by name before only their number is told.
+constexpr int WrongPlacesTold = 3;
+
+std::vector<Cell> wrongEntries(const Board& board)
+{
+    std::vector<Cell> wrong;
+    for (std::int32_t y = 1; y <= board.BoardSize; ++y)
+        for (std::int32_t x = 1; x <= board.BoardSize; ++x)
+            if (board.entry({x, y}) != 0 && !isCorrect(board, {x, y}))
+                wrong.push_back({x, y});
+    return wrong;
+}
+
+int emptyCells(const Board& board)
+{
+    int empty = 0;
+    for (std::int32_t y = 1; y <= board.BoardSize; ++y)
+        for (std::int32_t x = 1; x <= board.BoardSize; ++x)
+            empty += board.entry({x, y}) == 0;
+    return empty;
+}
+
+std::string emptyCount(const Board& board)
+{
+    const int empty = emptyCells(board);
+    return empty == 0 ? std::string("kein Feld leer") : fieldCount(empty) + " leer";
+}
+
+// Wrong entries are the highlight's news: told only while it is on.
+std::string wrongCount(const std::vector<Cell>& wrong)
+{
+    return wrong.empty() ? std::string("nichts falsch") : std::to_string(wrong.size()) + " falsch";
+}
+
+std::string boardNews(const Board& board, const Change& change)
+{
+    std::string text = !change.restored ? "Neues Spiel, " : change.undone ? "Rückgängig: " : "Wiederholt: ";
+    text += boardName(board.BoardSize) + ", " + emptyCount(board);
+    if (board.ShowCorrect)
+        text += ", " + wrongCount(wrongEntries(board));
     return text;
 }
 
@@ -70,36 +119,36 @@ std::string wallsReading(const Board& board, std::int32_t x, std::int32_t y)
     return text.empty() ? std::string("keine Wand") : text;
 }
 
-std::string rowReading(const Board& board, std::int32_t y)
+std::string rowReading(const Board& board, const Regions& regions, std::int32_t y)
 {
     if (!onBoard(board, 1, y))
         return {};
     return "Zeile " + std::to_string(y) + ": "
-           + contents(board, [y](std::int32_t x) { return std::pair{x, y}; });
+           + lettersAndStates(board, regions, [y](std::int32_t x) { return Cell{x, y}; });
 }
 
-std::string columnReading(const Board& board, std::int32_t x)
+std::string columnReading(const Board& board, const Regions& regions, std::int32_t x)
 {
     if (!onBoard(board, x, 1))
         return {};
     return "Spalte " + std::to_string(x) + ": "
-           + contents(board, [x](std::int32_t y) { return std::pair{x, y}; });
+           + lettersAndStates(board, regions, [x](std::int32_t y) { return Cell{x, y}; });
 }
 
 std::string progressReading(const Board& board)
 {
-    int empty = 0;
-    int wrong = 0;
-    for (std::int32_t x = 1; x <= board.BoardSize; ++x)
-        for (std::int32_t y = 1; y <= board.BoardSize; ++y) {
-            const std::int32_t v = board.Entries[x][y];
-            empty += v == 0;
-            wrong += v != 0 && v != board.Solution[x][y];
-        }
-    std::string text = empty == 0 ? std::string("kein Feld leer") : fieldCount(empty) + " leer";
-    // Wrong entries are the highlight's news: told only while it is on.
-    if (board.ShowCorrect)
-        text += wrong == 0 ? std::string(", nichts falsch") : ", " + std::to_string(wrong) + " falsch";
+    std::string text = emptyCount(board);
+    if (!board.ShowCorrect)
+        return text;
+    const std::vector<Cell> wrong = wrongEntries(board);
+    text += ", " + wrongCount(wrong);
+    const char* separator = ": ";
+    for (std::size_t i = 0; i < wrong.size() && i < WrongPlacesTold; ++i) {
+        text += separator + cellPlace(wrong[i].x, wrong[i].y);
+        separator = "; ";
+    }
+    if (wrong.size() > WrongPlacesTold)
+        text += " und " + std::to_string(wrong.size() - WrongPlacesTold) + " weitere";
     return text;
 }
 
@@ -130,7 +179,41 @@ std::string hintReading(const Board& board, std::int32_t x, std::int32_t y)
 {
     if (!onBoard(board, x, y))
         return {};
-    return cellPlace(x, y) + ", " + cellContent(board, x, y);
+    return cellPlace(x, y) + ", " + cellState(board, Cell{x, y});
+}
+
+std::string changeReading(const Board& board, const Change& change, std::optional<Cell> cursor)
+{
+    switch (change.kind) {
+    case Change::Kind::Nothing: break;
+    case Change::Kind::Board: return boardNews(board, change);
+    case Change::Kind::Highlight:
+        if (!change.restored)
+            break;
+        return std::string(change.undone ? "Rückgängig: " : "Wiederholt: ") + "korrekte Einträge "
+               + (board.ShowCorrect ? "an" : "aus");
+    case Change::Kind::Cell:
+        if (!onBoard(board, change.cell.x, change.cell.y))
+            break;
+        if (change.restored)
+            return (change.undone ? "Rückgängig: " : "Wiederholt: ") + hintReading(board, change.cell.x, change.cell.y);
+        // The player knows where the cursor is; a hint's cell is news wherever it is.
+        if (cursor == change.cell && !change.byHint)
+            return cellState(board, change.cell);
+        return hintReading(board, change.cell.x, change.cell.y);
+    }
+    return {};
+}
+
+std::string hintRefusalReading(const Board& board)
+{
+    if (board.BoardSize < 1)
+        return {};
+    switch (cellsToFill(board)) {
+    case 0: return "gelöst";
+    case 1: return "nur noch ein Feld offen";
+    default: return {};
+    }
 }
 
 }  // namespace quimbel

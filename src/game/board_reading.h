@@ -7,6 +7,7 @@
 #include "game/board.h"
 #include "game/board_cursor.h"
 #include "game/cell_names.h"
+#include "game/change.h"
 #include "game/enter_digit.h"
 
 namespace quimbel {
@@ -21,15 +22,31 @@ std::string regionReading(const Board& board, const Regions& regions, std::int32
 // edge; "Wand rechts, Rand unten". "keine Wand" when every side is open.
 std::string wallsReading(const Board& board, std::int32_t x, std::int32_t y);
 
-// The contents of row y from the left, or of column x from the top:
-// "Zeile 2: leer, 3, leer, 1".
-std::string rowReading(const Board& board, std::int32_t y);
-std::string columnReading(const Board& board, std::int32_t x);
+// The cells of row y from the left, or of column x from the top, each its
+// region's letter and its state: "Zeile 2: A leer, A 3, B leer, C 1, falsch".
+std::string rowReading(const Board& board, const Regions& regions, std::int32_t y);
+std::string columnReading(const Board& board, const Regions& regions, std::int32_t x);
 
 // How many cells are empty ("12 Felder leer", "1 Feld leer", "kein Feld
-// leer") and, only while ShowCorrect is on, how many entries are wrong
-// ("2 falsch", "nichts falsch").
+// leer") and, only while ShowCorrect is on, how many entries are wrong and
+// where, the first three in reading order: "2 falsch: Zeile 1, Spalte 4;
+// Zeile 2, Spalte 2", "5 falsch: ...; Zeile 3, Spalte 1 und 2 weitere",
+// "nichts falsch".
 std::string progressReading(const Board& board);
+
+// What a change says wherever the focus is, given where the cursor is (none
+// while the board has no focus): a played cell under the cursor its state
+// ("2", "2, falsch"), any other cell with its place ("Zeile 2, Spalte 3, 4");
+// an undo or a redo "Rückgängig: " or "Wiederholt: " and the place always; a
+// new board its name, its empty and, with the highlight, its wrong cells
+// ("Neues Spiel, Spielbrett 7 mal 7, 44 Felder leer"); an undone or redone
+// switch its state ("Rückgängig: korrekte Einträge aus"). Empty for nothing,
+// and for a switch the player flipped, which its check box says.
+std::string changeReading(const Board& board, const Change& change, std::optional<Cell> cursor);
+
+// Why "Hilfe geben" gave nothing: "gelöst", or "nur noch ein Feld offen";
+// empty while it has cells to give.
+std::string hintRefusalReading(const Board& board);
 
 // Why a digit could not go into a cell of an n x n board: "vorgegeben" on a
 // given, "nur 1 bis 4" for a digit above MaxDigit; empty where it could, or

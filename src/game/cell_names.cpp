@@ -33,17 +33,37 @@ std::string regionTitle(const Regions& regions, int region)
     return "Gebiet " + regionLetter(region) + ", " + fieldCount(regions.cellCount(region));
 }
 
+std::string cellState(const Board& board, Cell cell)
+{
+    std::string state = cellContent(board, cell.x, cell.y);
+    // The same entries the yellow highlight marks, and the ones it leaves out.
+    if (board.ShowCorrect && !isGiven(board, cell) && board.entry(cell) > 0)
+        state += isCorrect(board, cell) ? ", korrekt" : ", falsch";
+    return state;
+}
+
 std::string cellName(const Board& board, const Regions& regions, std::int32_t x, std::int32_t y)
 {
-    std::string name = cellPlace(x, y) + ", " + cellContent(board, x, y);
-    // The same entries the yellow highlight marks.
+    std::string name = cellPlace(x, y) + ", " + cellState(board, Cell{x, y});
     if (isGiven(board, Cell{x, y}))
         name += ", vorgegeben";
-    else if (board.ShowCorrect && isCorrect(board, Cell{x, y}))
-        name += ", korrekt";
     if (regions.count > 0)
         name += ", " + regionTitle(regions, regionOfCell(regions, Cell{x, y}));
     return name;
+}
+
+std::string briefCellName(const Board& board, const Regions& regions, Cell cell)
+{
+    std::string name = cellState(board, cell);
+    if (regions.count > 0)
+        name += ", " + regionLetter(regionOfCell(regions, cell));
+    return name;
+}
+
+std::string tableCellName(const Board& board, const Regions& regions, Cell cell,
+                          std::optional<Cell> cursor)
+{
+    return cursor == cell ? cellName(board, regions, cell.x, cell.y) : briefCellName(board, regions, cell);
 }
 
 }  // namespace quimbel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/board.h"
@@ -24,9 +25,22 @@ std::string cellPlace(std::int32_t x, std::int32_t y);
 // "Gebiet C, 4 Felder": the region's letter and size.
 std::string regionTitle(const Regions& regions, int region);
 
-// Row, column, content, "vorgegeben" for a given, "korrekt" for a right
+// The content with what the highlight tells a sighted player: "2", and while
+// ShowCorrect is on "2, korrekt" for a right entry and "2, falsch" for a wrong one.
+std::string cellState(const Board& board, Cell cell);
+
+// Row, column, content, "vorgegeben" for a given, "korrekt" or "falsch" for an
 // entry while ShowCorrect is on, and the region:
 // "Zeile 3, Spalte 2, 4, vorgegeben, Gebiet C, 4 Felder".
 std::string cellName(const Board& board, const Regions& regions, std::int32_t x, std::int32_t y);
+
+// The state and the region's letter: "leer, C", "2, falsch, A", which a screen
+// reader reading a whole row says once per cell.
+std::string briefCellName(const Board& board, const Regions& regions, Cell cell);
+
+// A cell's name in the board's table: the cursor's cell (the focused one) in full,
+// every other cell brief.
+std::string tableCellName(const Board& board, const Regions& regions, Cell cell,
+                          std::optional<Cell> cursor);
 
 }  // namespace quimbel

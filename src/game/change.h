@@ -27,6 +27,7 @@ struct Change {
     Cell cell{};            // for Kind::Cell
     bool restored = false;  // by an undo or a redo, not by play
     bool byHint = false;    // the cell a hint filled
+    bool undone = false;    // restored by an undo, not a redo
 
     // What an undo takes back and a redo brings again.
     std::int8_t entryBefore = 0;  // for Kind::Cell

@@ -102,6 +102,7 @@ Change Game::putBack(const Change& change, bool forward)
     Change restored = change;
     restored.restored = true;
     restored.byHint = false;
+    restored.undone = !forward;
     switch (change.kind) {
     case Change::Kind::Nothing:
         break;

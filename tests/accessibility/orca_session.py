@@ -186,6 +186,15 @@ class OrcaSession:
             said.append((chord, self.spoken()))
         return said
 
+    def type_fast(self, chords, delay=0.03):
+        """Presses the chords delay seconds apart, as fast as a quick typist (xdotool key
+        --delay 30), and returns every line Orca spoke after them."""
+        self.spoken()
+        for chord in chords:
+            self.keys.press(chord)
+            time.sleep(delay)
+        return self.spoken()
+
     def board(self):
         """The board's cell names as the AT-SPI bus gives them, {(column, row): name}, from 1."""
         import pyatspi  # Orca's own dependency

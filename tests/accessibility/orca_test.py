@@ -30,8 +30,9 @@ def told(lines, text):
 
 
 def first_open_cell(board):
+    """Away from the cursor a cell's name is brief: its state and its region's letter."""
     for (x, y), name in sorted(board.items(), key=lambda item: (item[0][1], item[0][0])):
-        if name.startswith(f"Zeile {y}, Spalte {x}, leer"):
+        if name.startswith("leer, ") or name.startswith(f"Zeile {y}, Spalte {x}, leer"):
             return x, y
     return None
 
@@ -81,8 +82,91 @@ def play(session):
     if hint:
         row, column, digit = hint[0].groups()
         name = session.board().get((int(column), int(row)), "")
-        check(name.startswith(f"Zeile {row}, Spalte {column}, {digit}, "),
+        check(name.startswith(f"{digit}, "),
               f"the cell the hint named holds its digit ({name})", lines)
+
+
+# A cell away from the cursor, as a whole row's read says it: "leer, C.", "2, falsch, A."
+BRIEF = re.compile(r"^(leer|\d)(, korrekt|, falsch)?, [A-Z]+\.$")
+
+
+def row_and_board_news(session):
+    """Starts on the board's first cell, with "korrekte Einträge" on."""
+    lines = session.press("Down")[0][1]
+    full = [line for line in lines if line.startswith("Zeile 2, Spalte 1, ")]
+    check(len(full) == 1 and " Gebiet " in full[0] and len(lines) == 6
+          and all(BRIEF.match(line) for line in lines if line not in full),
+          "Down reads the row briefly, the new cell alone with its place and region", lines)
+
+    lines = session.press("z")[0][1]
+    check(any(re.fullmatch(r"Zeile 2: [A-Z]+ (leer|\d)(, [A-Z]+ (leer|\d)){5}\.?", line) for line in lines),
+          "Z reads the row with each cell's region letter", lines)
+
+    board = session.board()
+    cell = next(((x, 2) for x in range(1, 7) if board[(x, 2)].startswith(("leer", "Zeile 2, Spalte 1, leer"))), None)
+    if not cell:
+        check(False, "row 2 has an empty cell", [])
+        return
+    session.press(*["Right"] * (cell[0] - 1))
+    # One of two digits is wrong there; whichever it is says so.
+    for digit in "12":
+        lines = session.press(digit)[0][1]
+        if told(lines, f"{digit}, falsch"):
+            break
+    check(told(lines, f"{digit}, falsch") or told(lines, f"{digit}, korrekt"),
+          "a typed digit says whether it is right while the highlight is on", lines)
+    if told(lines, f"{digit}, falsch"):
+        lines = session.press("l")[0][1]
+        check(any(re.fullmatch(rf"\d+ Felder leer, 1 falsch: Zeile 2, Spalte {cell[0]}\.?", line) for line in lines),
+              "L says where the wrong entry is", lines)
+
+    lines = session.press("Ctrl+z")[0][1]
+    check(told(lines, f"Rückgängig: Zeile 2, Spalte {cell[0]}, leer"), "an undo says what it took back", lines)
+    lines = session.press("Ctrl+y")[0][1]
+    check(any(line.startswith(f"Wiederholt: Zeile 2, Spalte {cell[0]}, {digit}") for line in lines),
+          "a redo says what it did again", lines)
+
+    lines = session.press("h")[0][1]
+    hint = [m for m in (re.fullmatch(r"Zeile (\d), Spalte (\d), (\d), korrekt\.?", line) for line in lines) if m]
+    check(bool(hint), "H on the board gives a hint and says its cell", lines)
+    if hint:
+        row, column, _ = hint[0].groups()
+        lines = session.press("KP_Enter")[0][1]
+        check(any(line.startswith(f"Zeile {row}, Spalte {column}, ") for line in lines),
+              "the cursor went to the hint's cell", lines)
+
+    lines = session.press("Return")[0][1]
+    check(any(re.fullmatch(r"Neues Spiel, Spielbrett 6 mal 6, \d+ Felder leer, nichts falsch\.?", line)
+              for line in lines), "Enter says the new board, its size and what is empty", lines)
+    lines = session.press("Ctrl+z")[0][1]
+    check(any(re.fullmatch(r"Rückgängig: Spielbrett 6 mal 6, \d+ Felder leer, (\d+|nichts) falsch\.?", line)
+              for line in lines), "an undone deal says the board it brought back", lines)
+
+    lines = session.press("Shift+Tab", "BackSpace", "5")[-1][1]
+    check(told(lines, "5") and any(line.startswith("Neues Spiel, Spielbrett 5 mal 5, ") for line in lines),
+          "a 5 typed into the selector says its value and the new board", lines)
+
+
+def fast_typing(session):
+    """Keys 30 ms apart: Down onto a given, a digit there, Up, a digit, Backspace. Every
+    key's news is said, or a later one of the same cell: Orca reads a news line when it
+    comes to its event, and skips an event of a line that has a later one waiting."""
+    session.spoken()
+    board = session.board()
+    # At the start every cell that holds a digit is a given.
+    above = next(((x, y) for y in range(1, 6) for x in range(1, 7)
+                  if board.get((x, y + 1), " ")[0].isdigit() and board[(x, y)].startswith(("leer", "Zeile"))), None)
+    if not above:
+        check(False, "the board has a given below an empty cell", [])
+        return
+    x, y = above
+    session.press(*(["Right"] * (x - 1) + ["Down"] * (y - 1)))
+    for attempt in range(3):
+        lines = session.type_fast(["Down", "3", "Up", "1", "BackSpace"])
+        # News the game told in one turn come as one line: "vorgegeben. 1. leer."
+        news = ". ".join(line.rstrip(".") for line in lines if not line.startswith("Zeile ") and "," not in line)
+        check(news.startswith("vorgegeben. ") and news.endswith("leer"),
+              f"keys 30 ms apart: the given's refusal and the last digit's news are said (try {attempt + 1})", lines)
 
 
 def laptop_where_am_i(session):
@@ -105,6 +189,12 @@ def main(argv):
     try:
         with OrcaSession(argv[1]) as session:
             play(session)
+        with OrcaSession(argv[1]) as session:
+            session.press("Shift+Tab")
+            fast_typing(session)
+        with OrcaSession(argv[1]) as session:
+            session.press("space", "Shift+Tab")
+            row_and_board_news(session)
         # Orca 44 and later take their keys through grabs of their own; on the
         # laptop layout the key then reaches the game too, with or without the
         # window's shortcuts, so the game has nothing to keep from it here.

@@ -7,6 +7,7 @@ Usage: screen_reader_test.py QUIMBEL [--dump]; run it under an X server and a
 private AT-SPI bus (with_atspi_bus.sh). --dump prints the tree as it is read.
 Exits 77 (skip) without pyatspi."""
 
+import re
 import subprocess
 import sys
 import time
@@ -134,6 +135,19 @@ def collect_names(node, names):
             collect_names(child, names)
 
 
+# A cell away from the cursor: its state and its region's letter ("leer, C", "2, korrekt, A").
+BRIEF = re.compile(r"^(leer|\d)(, korrekt|, falsch)?, [A-Z]+$")
+
+
+def is_open(cell):
+    """Givens have no value to set."""
+    try:
+        cell.queryValue()
+        return True
+    except NotImplementedError:
+        return False
+
+
 def solve_with_highlight(frame, board):
     highlight = find(frame, lambda n: n.getRole() == pyatspi.ROLE_CHECK_BOX)
     if not highlight.getState().contains(pyatspi.STATE_CHECKED):
@@ -143,16 +157,16 @@ def solve_with_highlight(frame, board):
         wait_for(lambda: highlight.getState().contains(pyatspi.STATE_CHECKED), 5)
     table = board.queryTable()
     cells = [table.getAccessibleAt(r, c) for r in range(table.nRows) for c in range(table.nColumns)]
-    open_cells = [cell for cell in cells if ", vorgegeben, " not in cell.name]
+    open_cells = [cell for cell in cells if is_open(cell)]
     for index, cell in enumerate(open_cells):
-        if ", korrekt, " in cell.name:
+        if ", korrekt" in cell.name:
             continue
         value = cell.queryValue()
         for digit in range(1, int(value.maximumValue) + 1):
             if find_alert(frame) is not None:
                 return
             value.currentValue = digit
-            if ", korrekt, " in cell.name:
+            if ", korrekt" in cell.name:
                 break
 
 
@@ -193,14 +207,16 @@ def main():
         check((table.nRows, table.nColumns, board.childCount) == (6, 6, 36),
               f"the table has 6 x 6 cells (has {table.nRows} x {table.nColumns}, {board.childCount} children)")
         first = table.getAccessibleAt(0, 0)
-        check(first.getRole() == pyatspi.ROLE_TABLE_CELL and first.name.startswith("Zeile 1, Spalte 1, "),
-              f'cell (1, 1) is a table cell named "{first.name}"')
+        check(first.getRole() == pyatspi.ROLE_TABLE_CELL and BRIEF.match(first.name),
+              f'cell (1, 1), away from the board\'s focus, is a table cell named briefly "{first.name}"')
         names = [table.getAccessibleAt(r, c).name for r in range(6) for c in range(6)]
-        check(all(" Gebiet " in name for name in names), "every cell names its region")
-        check(any(", vorgegeben, " in name for name in names), "the givens say so")
+        check(all(BRIEF.match(name) for name in names), "every cell names its state and its region's letter")
+        givens = [(r, c) for r in range(6) for c in range(6) if not is_open(table.getAccessibleAt(r, c))]
+        check(bool(givens) and all(names[r * 6 + c][0].isdigit() for r, c in givens),
+              "the givens, which have no value to set, hold digits")
 
         # An open cell, pressed as a click raises it.
-        open_cells = [(r, c) for r in range(6) for c in range(6) if ", leer, " in names[r * 6 + c]]
+        open_cells = [(r, c) for r in range(6) for c in range(6) if names[r * 6 + c].startswith("leer, ")]
         if not check(bool(open_cells), "there are empty cells"):
             return
         row, column = open_cells[0]
@@ -209,7 +225,7 @@ def main():
         actions = [action.getName(i) for i in range(action.nActions)]
         check("press" in [a.lower() for a in actions], f"an open cell has a press action ({actions})")
         action.doAction([a.lower() for a in actions].index("press"))
-        raised = wait_for(lambda: ", 1, " in table.getAccessibleAt(row, column).name, 5)
+        raised = wait_for(lambda: table.getAccessibleAt(row, column).name.startswith("1, "), 5)
         check(bool(raised), f'press raises the cell to 1: "{table.getAccessibleAt(row, column).name}"')
 
         # Keyboard play, in the active window, on the last empty cell.
@@ -224,6 +240,9 @@ def main():
         press_keys("Tab")
         focused = wait_for(lambda: cell_state(board, 0, 0, pyatspi.STATE_FOCUSED), 5)
         check(bool(focused), "the fourth Tab puts the focus on the board's cell (1, 1)")
+        check(table.getAccessibleAt(0, 0).name.startswith("Zeile 1, Spalte 1, ")
+              and " Gebiet " in table.getAccessibleAt(0, 0).name,
+              f'the focused cell names its place and region: "{table.getAccessibleAt(0, 0).name}"')
         press_keys("Home", *(["Down"] * row), *(["Right"] * column))
         moved = wait_for(lambda: cell_state(board, row, column, pyatspi.STATE_FOCUSED), 5)
         check(bool(moved), f"the arrows move the focused cell to row {row + 1}, column {column + 1}")
@@ -252,7 +271,7 @@ def main():
         if selector is not None:
             selector.queryValue().currentValue = 7
             grown = wait_for(lambda: board.queryTable().nRows == 7 and board.childCount == 49
-                             and board.queryTable().getAccessibleAt(6, 6).name.startswith("Zeile 7, Spalte 7, ")
+                             and BRIEF.match(board.queryTable().getAccessibleAt(6, 6).name)
                              and board.name == "Spielbrett 7 mal 7", 5)
             check(bool(grown), "setting the selector to 7 makes the table 7 x 7, so named, with fresh cells"
                   + ("" if grown else f' (named "{board.name}")'))

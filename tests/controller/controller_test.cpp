@@ -206,12 +206,16 @@ void ControllerTest::eachOperationRecordsItsStep()
     const Change undone = changed.last().at(0).value<Change>();
     QCOMPARE(undone.kind, kind);
     QVERIFY(undone.restored);
+    // An undo says it is one, so that it is told apart from a redo.
+    QVERIFY(undone.undone);
     if (kind == Change::Kind::Cell)
         QCOMPARE(undone.cell, made.cell);
 
     controller.redo();
     compareSeen(controller, after);
     QCOMPARE(changed.last().at(0).value<Change>().kind, kind);
+    QVERIFY(changed.last().at(0).value<Change>().restored);
+    QVERIFY(!changed.last().at(0).value<Change>().undone);
     // And back again, as often as the player likes.
     controller.undo();
     compareSeen(controller, before);

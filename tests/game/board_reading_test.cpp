@@ -11,6 +11,9 @@ using game_test::regionsOfMap;
 using game_test::fillCells;
 using game_test::FourByFour;
 
+Q_DECLARE_METATYPE(quimbel::Change)
+Q_DECLARE_METATYPE(quimbel::Cell)
+
 namespace {
 
 // On FourByFour, whose solution rows are 3123, 1231, 2312, 3123: two givens,
@@ -26,6 +29,13 @@ Board playedBoard(const QStringList& map = FourByFour, const QStringList& cells 
 {
     Board board = boardFromMap(map);
     fillCells(board, cells);
+    return board;
+}
+
+Board playedBoard(bool showCorrect)
+{
+    Board board = playedBoard();
+    board.ShowCorrect = showCorrect;
     return board;
 }
 
@@ -102,22 +112,29 @@ private slots:
     {
         QTest::addColumn<bool>("row");
         QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("showCorrect");
         QTest::addColumn<QString>("reading");
-        QTest::newRow("row 1, given first") << true << 1 << "Zeile 1: 3, leer, leer, 2";
-        QTest::newRow("row 3, a given inside") << true << 3 << "Zeile 3: leer, leer, 1, leer";
-        QTest::newRow("column 4, top down") << false << 4 << "Spalte 4: 2, leer, leer, 3";
-        QTest::newRow("column 2") << false << 2 << "Spalte 2: leer, 1, leer, leer";
-        QTest::newRow("no row 5") << true << 5 << "";
-        QTest::newRow("no column 0") << false << 0 << "";
+        QTest::newRow("row 1, given first") << true << 1 << false << "Zeile 1: A 3, A leer, B leer, B 2";
+        QTest::newRow("row 3, a given inside") << true << 3 << false << "Zeile 3: D leer, C leer, E 1, B leer";
+        QTest::newRow("column 4, top down") << false << 4 << false << "Spalte 4: B 2, B leer, B leer, E 3";
+        QTest::newRow("column 2") << false << 2 << false << "Spalte 2: A leer, C 1, C leer, D leer";
+        QTest::newRow("row 1, wrong entry with the highlight")
+            << true << 1 << true << "Zeile 1: A 3, A leer, B leer, B 2, falsch";
+        QTest::newRow("column 4, right entry with the highlight")
+            << false << 4 << true << "Spalte 4: B 2, falsch, B leer, B leer, E 3, korrekt";
+        QTest::newRow("no row 5") << true << 5 << false << "";
+        QTest::newRow("no column 0") << false << 0 << false << "";
     }
 
     void rowsAndColumns()
     {
         QFETCH(bool, row);
         QFETCH(int, index);
+        QFETCH(bool, showCorrect);
         QFETCH(QString, reading);
-        const Board board = playedBoard();
-        QCOMPARE(text(row ? rowReading(board, index) : columnReading(board, index)), reading);
+        const Board board = playedBoard(showCorrect);
+        const Regions regions = regionsOfMap(FourByFour);
+        QCOMPARE(text(row ? rowReading(board, regions, index) : columnReading(board, regions, index)), reading);
     }
 
     void progress_data()
@@ -126,11 +143,18 @@ private slots:
         QTest::addColumn<bool>("showCorrect");
         QTest::addColumn<QString>("reading");
         QTest::newRow("wrong entries unsaid without the highlight") << Played << false << "11 Felder leer";
-        QTest::newRow("two wrong, with the highlight") << Played << true << "11 Felder leer, 2 falsch";
+        QTest::newRow("two wrong, with the highlight, in reading order")
+            << Played << true << "11 Felder leer, 2 falsch: Zeile 1, Spalte 4; Zeile 2, Spalte 2";
         QTest::newRow("one left, none wrong")
             << QStringList{".123", "1231", "2312", "3123"} << true << "1 Feld leer, nichts falsch";
         QTest::newRow("full, one wrong") << QStringList{"3123", "1231", "2312", "3121"} << true
-                                         << "kein Feld leer, 1 falsch";
+                                         << "kein Feld leer, 1 falsch: Zeile 4, Spalte 4";
+        QTest::newRow("three wrong, every one placed")
+            << QStringList{"1111", "....", "....", "...."} << true
+            << "12 Felder leer, 3 falsch: Zeile 1, Spalte 1; Zeile 1, Spalte 3; Zeile 1, Spalte 4";
+        QTest::newRow("five wrong, the rest counted")
+            << QStringList{"1111", "1111", "....", "...."} << true
+            << "8 Felder leer, 5 falsch: Zeile 1, Spalte 1; Zeile 1, Spalte 3; Zeile 1, Spalte 4 und 2 weitere";
         QTest::newRow("a given is never wrong")
             << QStringList{"c...", "....", "....", "...."} << true << "15 Felder leer, nichts falsch";
     }
@@ -205,6 +229,70 @@ private slots:
         const Board board = playedBoard();
         QCOMPARE(text(hintReading(board, 4, 1)), QStringLiteral("Zeile 1, Spalte 4, 2"));
         QCOMPARE(text(hintReading(board, 4, 4)), QStringLiteral("Zeile 4, Spalte 4, 3"));
+    }
+
+    // What each change says, on Played, whose (4, 1) holds a wrong 2 and (2, 2) a wrong 1;
+    // the cells lie off the diagonal, so that a place told the wrong way round shows.
+    void changes_data()
+    {
+        using Kind = Change::Kind;
+        QTest::addColumn<Change>("change");
+        QTest::addColumn<Cell>("cursor");  // (0, 0): the board has no focus
+        QTest::addColumn<bool>("showCorrect");
+        QTest::addColumn<QString>("reading");
+        const Cell noCursor{0, 0};
+        const Change typed{Kind::Cell, Cell{4, 1}};
+        const Change hinted{Kind::Cell, Cell{4, 1}, false, true};
+        const Change undoneCell{Kind::Cell, Cell{4, 1}, true, false, true};
+        const Change redoneCell{Kind::Cell, Cell{2, 2}, true, false};
+        QTest::newRow("typed under the cursor") << typed << Cell{4, 1} << false << "2";
+        QTest::newRow("typed under the cursor, wrong with the highlight") << typed << Cell{4, 1} << true << "2, falsch";
+        QTest::newRow("a cell away from the cursor") << typed << Cell{1, 4} << false << "Zeile 1, Spalte 4, 2";
+        QTest::newRow("a cell while the board has no focus") << typed << noCursor << false << "Zeile 1, Spalte 4, 2";
+        QTest::newRow("a hint under the cursor") << hinted << Cell{4, 1} << false << "Zeile 1, Spalte 4, 2";
+        QTest::newRow("an undo under the cursor")
+            << undoneCell << Cell{4, 1} << false << "Rückgängig: Zeile 1, Spalte 4, 2";
+        QTest::newRow("a redo elsewhere") << redoneCell << noCursor << true << "Wiederholt: Zeile 2, Spalte 2, 1, falsch";
+        QTest::newRow("a deal") << Change{Kind::Board} << Cell{1, 1} << false
+                                << "Neues Spiel, Spielbrett 4 mal 4, 11 Felder leer";
+        QTest::newRow("a deal with the highlight") << Change{Kind::Board} << noCursor << true
+                                                   << "Neues Spiel, Spielbrett 4 mal 4, 11 Felder leer, 2 falsch";
+        QTest::newRow("an undone deal") << Change{Kind::Board, {}, true, false, true} << noCursor << false
+                                        << "Rückgängig: Spielbrett 4 mal 4, 11 Felder leer";
+        QTest::newRow("a redone deal") << Change{Kind::Board, {}, true, false} << Cell{1, 1} << false
+                                       << "Wiederholt: Spielbrett 4 mal 4, 11 Felder leer";
+        QTest::newRow("the switch, which its check box says") << Change{Kind::Highlight} << noCursor << true << "";
+        QTest::newRow("the switch undone") << Change{Kind::Highlight, {}, true, false, true} << noCursor << false
+                                           << "Rückgängig: korrekte Einträge aus";
+        QTest::newRow("the switch redone") << Change{Kind::Highlight, {}, true, false} << noCursor << true
+                                           << "Wiederholt: korrekte Einträge an";
+        QTest::newRow("nothing") << Change{} << Cell{1, 1} << false << "";
+    }
+
+    void changes()
+    {
+        QFETCH(Change, change);
+        QFETCH(Cell, cursor);
+        QFETCH(bool, showCorrect);
+        QFETCH(QString, reading);
+        QCOMPARE(text(changeReading(playedBoard(showCorrect), change, game_test::cursorOrNone(cursor))), reading);
+    }
+
+    void hintRefusals_data()
+    {
+        QTest::addColumn<QStringList>("cells");
+        QTest::addColumn<QString>("reading");
+        QTest::newRow("solved") << QStringList{"3123", "1231", "2312", "3123"} << "gelöst";
+        QTest::newRow("one empty left") << QStringList{"3123", "1231", "2312", "312."} << "nur noch ein Feld offen";
+        QTest::newRow("one wrong left") << QStringList{"3123", "1231", "2312", "3121"} << "nur noch ein Feld offen";
+        QTest::newRow("two left: a hint is given") << QStringList{"3123", "1231", "2312", "31.."} << "";
+    }
+
+    void hintRefusals()
+    {
+        QFETCH(QStringList, cells);
+        QFETCH(QString, reading);
+        QCOMPARE(text(hintRefusalReading(playedBoard(FourByFour, cells))), reading);
     }
 };
 

@@ -10,6 +10,8 @@ using game_test::boardFromMap;
 using game_test::FourByFour;
 using game_test::regionsOfMap;
 
+Q_DECLARE_METATYPE(quimbel::Cell)
+
 class CellNamesTest : public QObject {
     Q_OBJECT
 
@@ -69,7 +71,9 @@ private slots:
         QTest::newRow("right entry, highlight on")
             << FourByFour << 3 << 4 << 0 << -1 << true << "Zeile 4, Spalte 3, 2, korrekt, Gebiet E, 3 Felder";
         QTest::newRow("wrong entry, highlight on")
-            << FourByFour << 3 << 4 << 0 << 3 << true << "Zeile 4, Spalte 3, 3, Gebiet E, 3 Felder";
+            << FourByFour << 3 << 4 << 0 << 3 << true << "Zeile 4, Spalte 3, 3, falsch, Gebiet E, 3 Felder";
+        QTest::newRow("wrong entry, highlight off")
+            << FourByFour << 3 << 4 << 0 << 3 << false << "Zeile 4, Spalte 3, 3, Gebiet E, 3 Felder";
         QTest::newRow("empty, highlight on")
             << FourByFour << 1 << 4 << 0 << 0 << true << "Zeile 4, Spalte 1, leer, Gebiet D, 3 Felder";
         QTest::newRow("region of one cell") << two << 1 << 1 << 0 << 0 << false
@@ -92,6 +96,40 @@ private slots:
         board.Entries[x][y] = entry < 0 ? board.Solution[x][y] : entry;
         board.ShowCorrect = showCorrect;
         QCOMPARE(QString::fromStdString(cellName(board, regionsOfMap(map), x, y)), name);
+    }
+
+    // A whole row's read says each cell's state and letter; only the cursor's
+    // cell says its place and its region's size. The cells lie off the diagonal.
+    void tableNames_data()
+    {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<int>("entry");  // -1: the solution's digit
+        QTest::addColumn<bool>("showCorrect");
+        QTest::addColumn<Cell>("cursor");  // (0, 0): the board has no focus
+        QTest::addColumn<QString>("name");
+        QTest::newRow("empty, brief") << 2 << 3 << 0 << false << Cell{1, 1} << "leer, C";
+        QTest::newRow("an entry, brief") << 4 << 2 << 2 << false << Cell{1, 1} << "2, B";
+        QTest::newRow("right, brief, with the highlight") << 3 << 4 << -1 << true << Cell{1, 1} << "2, korrekt, E";
+        QTest::newRow("wrong, brief, with the highlight") << 3 << 4 << 3 << true << Cell{1, 1} << "3, falsch, E";
+        QTest::newRow("the cursor's cell in full") << 4 << 2 << 2 << false << Cell{4, 2}
+                                                   << "Zeile 2, Spalte 4, 2, Gebiet B, 4 Felder";
+        QTest::newRow("its mirror is brief") << 2 << 4 << 0 << false << Cell{4, 2} << "leer, D";
+        QTest::newRow("no cursor: brief") << 4 << 2 << 2 << false << Cell{0, 0} << "2, B";
+    }
+
+    void tableNames()
+    {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(int, entry);
+        QFETCH(bool, showCorrect);
+        QFETCH(Cell, cursor);
+        QFETCH(QString, name);
+        Board board = boardFromMap(FourByFour);
+        board.Entries[x][y] = entry < 0 ? board.Solution[x][y] : entry;
+        board.ShowCorrect = showCorrect;
+        QCOMPARE(QString::fromStdString(tableCellName(board, regionsOfMap(FourByFour), {x, y}, game_test::cursorOrNone(cursor))), name);
     }
 
     void aBoardWithoutRegionsNamesNone()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <optional>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +77,12 @@ inline void fillCells(Board& board, const QStringList& rows)
             board.Entries[x][y] = digit;
             board.Givens[x][y] = given ? digit : 0;
         }
+}
+
+// A cursor from a table of cases, where (0, 0) stands for a board without the focus.
+inline std::optional<Cell> cursorOrNone(Cell cell)
+{
+    return cell == Cell{0, 0} ? std::nullopt : std::optional<Cell>(cell);
 }
 
 }  // namespace quimbel::game_test

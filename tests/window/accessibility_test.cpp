@@ -104,10 +104,35 @@ int childIndex(const Board& board, Cell cell)
     return readingIndex(cell, board.BoardSize);
 }
 
-QString nameOf(const Tfquimbel& window, Cell cell)
+// The name a cell has while the board has no focus.
+QString briefNameOf(const Tfquimbel& window, Cell cell)
+{
+    const Game& game = window.controller().game();
+    return QString::fromStdString(briefCellName(game.board(), game.regions(), cell));
+}
+
+QString fullNameOf(const Tfquimbel& window, Cell cell)
 {
     const Game& game = window.controller().game();
     return QString::fromStdString(cellName(game.board(), game.regions(), cell.x, cell.y));
+}
+
+// The cell of the board that holds neither a given nor its right digit, once
+// all but one are filled with the solution through their values.
+Cell fillAllButOne(const Tfquimbel& window)
+{
+    const Board& board = window.board();
+    Cell left{0, 0};
+    for (int y = 1; y <= board.BoardSize; ++y)
+        for (int x = 1; x <= board.BoardSize; ++x) {
+            if (isGiven(board, {x, y}))
+                continue;
+            if (left == Cell{0, 0})
+                left = {x, y};
+            else
+                cellInterface(window, {x, y})->valueInterface()->setCurrentValue(board.Solution[x][y]);
+        }
+    return left;
 }
 
 }  // namespace
@@ -130,7 +155,8 @@ private slots:
     void theSizeSelectorReportsItsValueAndRange();
     void theBoardIsATableOfItsCells_data();
     void theBoardIsATableOfItsCells();
-    void cellsNameRowColumnContentAndRegion();
+    void cellsNameContentAndRegionAndTheCursorsCellItsPlace();
+    void theCursorRenamesTheCellsItLeavesAndEnters();
     void aNewDealMakesNewCells();
     void pressAndValueChangeACellAsAClickDoes();
     void aBoardSolvedThroughTheValuesIsCongratulatedAsAnAlert();
@@ -143,6 +169,12 @@ private slots:
     void theReadingKeysSpeakTheBoard_data();
     void theReadingKeysSpeakTheBoard();
     void hintsAndUndoSpeakTheirCellsPlace();
+    void everyNewBoardIsTold_data();
+    void everyNewBoardIsTold();
+    void undoAndRedoSayWhatTheyDidOnTheCursorsCell();
+    void hOnTheBoardGivesAHintAndMovesTheCursor();
+    void hOnTheBoardSaysWhyNoHintIsGiven();
+    void typingIntoTheSelectorTellsItsValue();
 };
 
 void AccessibilityTest::windowAndControlsAreNamed()
@@ -240,7 +272,9 @@ void AccessibilityTest::theBoardIsATableOfItsCells()
     QVERIFY(!iface->childAt(corner.x(), corner.y()));
 }
 
-void AccessibilityTest::cellsNameRowColumnContentAndRegion()
+// Without the focus every cell is brief: its state and region letter. The
+// cursor's cell, the focused one, says its place and its region's size too.
+void AccessibilityTest::cellsNameContentAndRegionAndTheCursorsCellItsPlace()
 {
     auto window = openWindow();
     const Board& board = window->board();
@@ -248,26 +282,66 @@ void AccessibilityTest::cellsNameRowColumnContentAndRegion()
     const Cell open = firstCell(board, false);
     QAccessibleInterface* givenCell = cellInterface(*window, given);
     QAccessibleInterface* openCell = cellInterface(*window, open);
-    const QString givenName = givenCell->text(QAccessible::Name);
-    QVERIFY2(givenName.startsWith(QStringLiteral("Zeile %1, Spalte %2, %3, vorgegeben, Gebiet ")
-                                      .arg(given.y).arg(given.x).arg(board.Givens[given.x][given.y])),
-             qPrintable(givenName));
-    QCOMPARE(givenName, nameOf(*window, given));
+    const QString letter = QString::fromStdString(regionLetter(regionOfCell(window->controller().game().regions(), given)));
+    QCOMPARE(givenCell->text(QAccessible::Name),
+             QStringLiteral("%1, %2").arg(board.Givens[given.x][given.y]).arg(letter));
     QVERIFY(givenCell->state().readOnly);
-    QCOMPARE(openCell->text(QAccessible::Name), nameOf(*window, open));
-    QVERIFY(openCell->text(QAccessible::Name).contains(QStringLiteral(", leer, Gebiet ")));
+    QCOMPARE(openCell->text(QAccessible::Name), briefNameOf(*window, open));
+    QVERIFY(openCell->text(QAccessible::Name).startsWith(QStringLiteral("leer, ")));
     QCOMPARE(openCell->text(QAccessible::Value), QStringLiteral("leer"));
     QVERIFY(!openCell->state().readOnly);
 
-    // The right digit, with "korrekte Einträge" on, says so; a wrong one does not.
+    givenCell->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    const QString givenName = givenCell->text(QAccessible::Name);
+    QVERIFY2(givenName.startsWith(QStringLiteral("Zeile %1, Spalte %2, %3, vorgegeben, Gebiet %4, ")
+                                      .arg(given.y).arg(given.x).arg(board.Givens[given.x][given.y]).arg(letter)),
+             qPrintable(givenName));
+    QCOMPARE(givenName, fullNameOf(*window, given));
+    QCOMPARE(openCell->text(QAccessible::Name), briefNameOf(*window, open));
+
+    // With "korrekte Einträge" on, the right digit says "korrekt", a wrong one "falsch".
     const int right = board.Solution[open.x][open.y];
     openCell->valueInterface()->setCurrentValue(right);
     QCOMPARE(openCell->text(QAccessible::Value), QString::number(right));
     QVERIFY(!openCell->text(QAccessible::Name).contains(QStringLiteral("korrekt")));
     QTest::mouseClick(child<QCheckBox>(*window, "CB1"), Qt::LeftButton);
-    QVERIFY(openCell->text(QAccessible::Name).contains(QStringLiteral(", %1, korrekt, Gebiet ").arg(right)));
-    openCell->valueInterface()->setCurrentValue(right % MaxDigit(board.BoardSize) + 1);
-    QVERIFY(!openCell->text(QAccessible::Name).contains(QStringLiteral("korrekt")));
+    QVERIFY(openCell->text(QAccessible::Name).startsWith(QStringLiteral("%1, korrekt, ").arg(right)));
+    const int wrong = right % MaxDigit(board.BoardSize) + 1;
+    openCell->valueInterface()->setCurrentValue(wrong);
+    QVERIFY(openCell->text(QAccessible::Name).startsWith(QStringLiteral("%1, falsch, ").arg(wrong)));
+}
+
+// Tools that keep names hear of both cells whose names the cursor's step changed.
+void AccessibilityTest::theCursorRenamesTheCellsItLeavesAndEnters()
+{
+    REQUIRE_EVENTS();
+    auto window = openWindow();
+    const Board& board = window->board();
+    QVERIFY(focusBoardByTab());
+    processQueuedEvents();
+    QCOMPARE(cellInterface(*window, {1, 1})->text(QAccessible::Name), fullNameOf(*window, {1, 1}));
+    heard().clear();
+    pressKey(Qt::Key_Right);
+    QCOMPARE(cellInterface(*window, {1, 1})->text(QAccessible::Name), briefNameOf(*window, {1, 1}));
+    QCOMPARE(cellInterface(*window, {2, 1})->text(QAccessible::Name), fullNameOf(*window, {2, 1}));
+    QVERIFY(heardOf(QAccessible::NameChanged, paintBox(*window), childIndex(board, {1, 1})));
+    QVERIFY(heardOf(QAccessible::NameChanged, paintBox(*window), childIndex(board, {2, 1})));
+    QVERIFY(!heardOf(QAccessible::ValueChanged, paintBox(*window)));
+    // The names change before the focus moves, so that a tool reads the new one.
+    int renamed = -1;
+    int focused = -1;
+    for (int i = 0; i < heard().size(); ++i) {
+        if (heard()[i].type == QAccessible::NameChanged && heard()[i].child == childIndex(board, {2, 1}))
+            renamed = i;
+        if (heard()[i].type == QAccessible::Focus && heard()[i].child == childIndex(board, {2, 1}))
+            focused = i;
+    }
+    QVERIFY(renamed >= 0 && renamed < focused);
+
+    heard().clear();
+    pressKey(Qt::Key_Tab);
+    QCOMPARE(cellInterface(*window, {2, 1})->text(QAccessible::Name), briefNameOf(*window, {2, 1}));
+    QVERIFY(heardOf(QAccessible::NameChanged, paintBox(*window), childIndex(board, {2, 1})));
 }
 
 void AccessibilityTest::aNewDealMakesNewCells()
@@ -279,7 +353,7 @@ void AccessibilityTest::aNewDealMakesNewCells()
     QCOMPARE(boardInterface(*window)->childCount(), 64);
     QAccessibleInterface* cell = cellInterface(*window, {7, 1});
     QVERIFY(!QAccessible::accessibleInterface(oldId));
-    QCOMPARE(cell->text(QAccessible::Name), nameOf(*window, {7, 1}));
+    QCOMPARE(cell->text(QAccessible::Name), briefNameOf(*window, {7, 1}));
 
     // Back to 6: the cells of the 8 x 8 are gone once the table is read, even
     // ones at an index the 6 x 6 has too.
@@ -553,8 +627,8 @@ void AccessibilityTest::theReadingKeysSpeakTheBoard()
     switch (BoardReading(reading)) {
     case BoardReading::Region: expected = regionReading(board, window->controller().game().regions(), at.x, at.y); break;
     case BoardReading::Walls: expected = wallsReading(board, at.x, at.y); break;
-    case BoardReading::Row: expected = rowReading(board, at.y); break;
-    case BoardReading::Column: expected = columnReading(board, at.x); break;
+    case BoardReading::Row: expected = rowReading(board, window->controller().game().regions(), at.y); break;
+    case BoardReading::Column: expected = columnReading(board, window->controller().game().regions(), at.x); break;
     case BoardReading::Progress: expected = progressReading(board); break;
     }
     QVERIFY(!expected.empty());
@@ -582,7 +656,138 @@ void AccessibilityTest::hintsAndUndoSpeakTheirCellsPlace()
     pressKey(Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(board == before);
     QCOMPARE(newsSpoken(),
-             QStringList{QStringLiteral("Zeile %1, Spalte %2, leer").arg(filled.cell.y).arg(filled.cell.x)});
+             QStringList{QStringLiteral("Rückgängig: Zeile %1, Spalte %2, leer").arg(filled.cell.y).arg(filled.cell.x)});
+}
+
+void AccessibilityTest::everyNewBoardIsTold_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("said");  // before the board's name
+    QTest::newRow("Enter on the board") << "enter" << "Neues Spiel, ";
+    QTest::newRow("Neues Spiel") << "button" << "Neues Spiel, ";
+    QTest::newRow("a size change") << "size" << "Neues Spiel, ";
+    QTest::newRow("an undone deal") << "undo" << "Rückgängig: ";
+    QTest::newRow("a redone deal") << "redo" << "Wiederholt: ";
+}
+
+// Wherever the focus is: the board's size and what is left on it.
+void AccessibilityTest::everyNewBoardIsTold()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, said);
+    auto window = openWindow();
+    REQUIRE_EVENTS();
+    const Board& board = window->board();
+    QVERIFY(focusBoardByTab());
+    walkCursorTo(firstCell(board, false), board.BoardSize);
+    pressKey(Qt::Key_1);
+    newsSpoken();
+    auto* button = child<QPushButton>(*window, "Button1");
+    if (how == "enter") {
+        pressKey(Qt::Key_Return);
+    } else if (how == "button") {
+        button->setFocus(Qt::OtherFocusReason);
+        newsSpoken();
+        pressKey(Qt::Key_Space);
+    } else {
+        child<TSpinEdit>(*window, "SpinEdit1")->setValue(7);
+        if (how != "size") {
+            button->setFocus(Qt::OtherFocusReason);
+            newsSpoken();
+            pressKey(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(board.BoardSize, 6);
+        }
+        if (how == "redo") {
+            newsSpoken();
+            pressKey(Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(board.BoardSize, 7);
+        }
+    }
+    const QString n = QString::number(board.BoardSize);
+    QCOMPARE(newsSpoken(), QStringList{said + QStringLiteral("Spielbrett %1 mal %1, ").arg(n)
+                                       + QString::fromStdString(progressReading(board))});
+    // The undone deal brings the typed digit back: one cell fewer empty.
+    if (how == "undo")
+        QVERIFY(board.Entries != board.Givens);
+}
+
+// The place always, as an undo may take back a cell the player has long left.
+void AccessibilityTest::undoAndRedoSayWhatTheyDidOnTheCursorsCell()
+{
+    auto window = openWindow();
+    REQUIRE_EVENTS();
+    const Board& board = window->board();
+    QVERIFY(focusBoardByTab());
+    const Cell open = firstCell(board, false);
+    walkCursorTo(open, board.BoardSize);
+    newsSpoken();
+    pressKey(Qt::Key_2);
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("2")});
+    pressKey(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(newsSpoken(),
+             QStringList{QStringLiteral("Rückgängig: Zeile %1, Spalte %2, leer").arg(open.y).arg(open.x)});
+    pressKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("Wiederholt: Zeile %1, Spalte %2, 2").arg(open.y).arg(open.x)});
+}
+
+void AccessibilityTest::hOnTheBoardGivesAHintAndMovesTheCursor()
+{
+    auto window = openWindow();
+    const Board& board = window->board();
+    QVERIFY(focusBoardByTab());
+    newsSpoken();
+    QSignalSpy changed(&window->controller(), &GameController::changed);
+    pressKey(Qt::Key_H);
+    QCOMPARE(changed.count(), 1);
+    const Change filled = changed.first().at(0).value<Change>();
+    QCOMPARE(filled.kind, Change::Kind::Cell);
+    QCOMPARE(board.Entries[filled.cell.x][filled.cell.y], board.Solution[filled.cell.x][filled.cell.y]);
+    QCOMPARE(boardKeys(*window).cursor(), filled.cell);
+    if (!QAccessible::isActive())
+        return;
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("Zeile %1, Spalte %2, %3")
+                                           .arg(filled.cell.y)
+                                           .arg(filled.cell.x)
+                                           .arg(board.Solution[filled.cell.x][filled.cell.y])});
+    QVERIFY(heardOf(QAccessible::Focus, paintBox(*window), childIndex(board, filled.cell)));
+}
+
+// The button stays silent for a mouse player; H says why.
+void AccessibilityTest::hOnTheBoardSaysWhyNoHintIsGiven()
+{
+    auto window = openWindow();
+    REQUIRE_EVENTS();
+    const Board& board = window->board();
+    const Cell left = fillAllButOne(*window);
+    newsSpoken();
+    QTest::mouseClick(child<QPushButton>(*window, "D1"), Qt::LeftButton);
+    QCOMPARE(newsSpoken(), QStringList());
+    QVERIFY(focusBoardByTab());
+    newsSpoken();
+    const Board before = board;
+    pressKey(Qt::Key_H);
+    QVERIFY(board == before);
+    QCOMPARE(boardKeys(*window).cursor(), Cell{});
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("nur noch ein Feld offen")});
+    QVERIFY(!isCorrect(board, left));
+}
+
+void AccessibilityTest::typingIntoTheSelectorTellsItsValue()
+{
+    auto window = openWindow();
+    REQUIRE_EVENTS();
+    auto* spin = child<TSpinEdit>(*window, "SpinEdit1");
+    QTest::mouseClick(spin->findChild<QLineEdit*>(), Qt::LeftButton);
+    pressKey(Qt::Key_Backspace);
+    newsSpoken();
+    heard().clear();
+    typeKeys(QStringLiteral("5"));
+    bool told = false;
+    for (const HeardEvent& event : heard())
+        told |= event.type == QAccessible::ValueChanged && event.object == spin && event.value.toInt() == 5;
+    QVERIFY(told);
+    QCOMPARE(newsSpoken(), QStringList{QStringLiteral("Neues Spiel, Spielbrett 5 mal 5, ")
+                                       + QString::fromStdString(progressReading(window->board()))});
 }
 
 QTEST_MAIN(AccessibilityTest)
