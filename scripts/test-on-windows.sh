@@ -52,8 +52,14 @@ done < <(bash scripts/windows-dll-dirs.sh "$qt")
 export QUIMBEL_WINE_PATH=$winpath
 
 start=$(date +%s)
+# Now and then a program under wine ends at its start or hangs at its exit, about once in
+# two runs of the suite and never in the same test: a failed test runs once more, and
+# every such test is named, so that a test that fails twice fails the run.
 bash scripts/on-wine.sh 96 "$PWD/$build/wine-prefix" \
-  ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" "$@"
+  ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$jobs" \
+  --repeat until-pass:2 "$@" | tee "$build/suite.log"
+again=$(sed -n 's/^.*Test *#[0-9]*: \([^ ]*\) .*\*\*\*\(Failed\|Timeout\|Exception\).*/\1/p' "$build/suite.log" | sort -u | tr '\n' ' ')
+[ -z "$again" ] || echo "test-on-windows: failed once under wine and passed when run again: $again"
 # The window on the windows platform again at 125 % and 150 %, each in a prefix of that density.
 for row in 120:1.25 144:1.5; do
   QUIMBEL_EXPECTED_SCALE=${row#*:} bash scripts/on-wine.sh "${row%:*}" "$PWD/$build/wine-prefix-${row%:*}" \
