@@ -35,7 +35,7 @@ struct Change {
     bool switchedOn = false;        // for Kind::Highlight
     std::int32_t lastPuzzle = -1;   // for both: LastPuzzle then, which a size without
                                     // puzzles may have forgotten since
-    std::shared_ptr<const BoardSwap> boards;  // for Kind::Board; none for the first deal, or
+    std::shared_ptr<const BoardSwap> boards = nullptr;  // for Kind::Board; none for the first deal, or
                                               // for a deal that gave the same board again
 
     // Whether an undo can take it back: a step of the history.
