@@ -35,8 +35,8 @@ struct Change {
     bool switchedOn = false;        // for Kind::Highlight
     std::int32_t lastPuzzle = -1;   // for both: LastPuzzle then, which a size without
                                     // puzzles may have forgotten since
-    std::shared_ptr<const BoardSwap> boards = nullptr;  // for Kind::Board; none for the first deal, or
-                                              // for a deal that gave the same board again
+    // For Kind::Board; none for the first deal, or for a deal that gave the same board again.
+    std::shared_ptr<const BoardSwap> boards = nullptr;
 
     // Whether an undo can take it back: a step of the history.
     bool isStep() const
