@@ -32,9 +32,9 @@ struct Change {
     // What an undo takes back and a redo brings again.
     std::int8_t entryBefore = 0;  // for Kind::Cell
     std::int8_t entryAfter = 0;
-    bool switchedOn = false;        // for Kind::Highlight
-    std::int32_t lastPuzzle = -1;   // for both: LastPuzzle then, which a size without
-                                    // puzzles may have forgotten since
+    bool switchedOn = false;       // for Kind::Highlight
+    std::int32_t lastPuzzle = -1;  // for both: LastPuzzle then, which a size without
+                                   // puzzles may have forgotten since
     // For Kind::Board; none for the first deal, or for a deal that gave the same board again.
     std::shared_ptr<const BoardSwap> boards = nullptr;
 

@@ -247,12 +247,11 @@ void ControllerTest::undoAndRedoWalkAMixedGame()
         case 5: controller.changeSize(5 + below(5)); break;
         case 6: controller.showCorrect(below(2) == 1); break;
         }
-        // A step exactly when the board changed, the puzzle a size without puzzles
-        // forgets aside.
-        Board after = controller.board();
-        if (after.BoardSize == before.board.BoardSize && after.Solution == before.board.Solution)
-            after.LastPuzzle = before.board.LastPuzzle;
-        const bool changedBoard = !(after == before.board);
+        // A step exactly when what a player sees changed: not LastPuzzle, which a size
+        // without puzzles forgets.
+        const Board& after = controller.board();
+        const bool changedBoard = !testing::gridDifference(after, before.board).isEmpty()
+            || after.ShowCorrect != before.board.ShowCorrect;
         QCOMPARE(controller.undoSteps(), recorded + (changedBoard ? 1 : 0));
         if (changedBoard)
             steps.emplace_back(before, seen(controller));
