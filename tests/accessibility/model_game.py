@@ -98,8 +98,13 @@ def main(argv):
                 raise NotHeard(f"the board is not {n} x {n}")
             solution = solve(tool, board, n)
             said += session.press(*model_keys(board, solution, n))
-            # The congratulation comes after the last digit.
-            said.append(("(after)", session.spoken()))
+            # The congratulation comes after the last digit, once its frame is drawn.
+            after = []
+            for _ in range(10):
+                after += session.spoken()
+                if any("Gratulation!" in line for line in after):
+                    break
+            said.append(("(after)", after))
     except Missing as missing:
         print(f"SKIP: {missing}")
         return SKIP

@@ -120,8 +120,10 @@ def row_and_board_news(session):
         check(any(re.fullmatch(rf"\d+ Felder leer, 1 falsch: Zeile 2, Spalte {cell[0]}\.?", line) for line in lines),
               "L says where the wrong entry is", lines)
 
+    # The undo brings back what the cell held before the last digit: a right 1 or nothing.
+    before = "leer" if digit == "1" else "1, korrekt"
     lines = session.press("Ctrl+z")[0][1]
-    check(told(lines, f"Rückgängig: Zeile 2, Spalte {cell[0]}, leer"), "an undo says what it took back", lines)
+    check(told(lines, f"Rückgängig: Zeile 2, Spalte {cell[0]}, {before}"), "an undo says what it took back", lines)
     lines = session.press("Ctrl+y")[0][1]
     check(any(line.startswith(f"Wiederholt: Zeile 2, Spalte {cell[0]}, {digit}") for line in lines),
           "a redo says what it did again", lines)

@@ -32,6 +32,20 @@ Board playedBoard(const QStringList& map = FourByFour, const QStringList& cells 
     return board;
 }
 
+// A change as the game makes it, by its fields' names: how it came and what it restored.
+enum class Came { ByPlay, ByHint, ByUndo, ByRedo };
+
+Change changeOf(Change::Kind kind, Came came = Came::ByPlay, Cell cell = {})
+{
+    Change change;
+    change.kind = kind;
+    change.cell = cell;
+    change.byHint = came == Came::ByHint;
+    change.restored = came == Came::ByUndo || came == Came::ByRedo;
+    change.undone = came == Came::ByUndo;
+    return change;
+}
+
 Board playedBoard(bool showCorrect)
 {
     Board board = playedBoard();
@@ -241,10 +255,10 @@ private slots:
         QTest::addColumn<bool>("showCorrect");
         QTest::addColumn<QString>("reading");
         const Cell noCursor{0, 0};
-        const Change typed{Kind::Cell, Cell{4, 1}};
-        const Change hinted{Kind::Cell, Cell{4, 1}, false, true};
-        const Change undoneCell{Kind::Cell, Cell{4, 1}, true, false, true};
-        const Change redoneCell{Kind::Cell, Cell{2, 2}, true, false};
+        const Change typed = changeOf(Kind::Cell, Came::ByPlay, {4, 1});
+        const Change hinted = changeOf(Kind::Cell, Came::ByHint, {4, 1});
+        const Change undoneCell = changeOf(Kind::Cell, Came::ByUndo, {4, 1});
+        const Change redoneCell = changeOf(Kind::Cell, Came::ByRedo, {2, 2});
         QTest::newRow("typed under the cursor") << typed << Cell{4, 1} << false << "2";
         QTest::newRow("typed under the cursor, wrong with the highlight") << typed << Cell{4, 1} << true << "2, falsch";
         QTest::newRow("a cell away from the cursor") << typed << Cell{1, 4} << false << "Zeile 1, Spalte 4, 2";
@@ -253,18 +267,18 @@ private slots:
         QTest::newRow("an undo under the cursor")
             << undoneCell << Cell{4, 1} << false << "Rückgängig: Zeile 1, Spalte 4, 2";
         QTest::newRow("a redo elsewhere") << redoneCell << noCursor << true << "Wiederholt: Zeile 2, Spalte 2, 1, falsch";
-        QTest::newRow("a deal") << Change{Kind::Board} << Cell{1, 1} << false
+        QTest::newRow("a deal") << changeOf(Kind::Board) << Cell{1, 1} << false
                                 << "Neues Spiel, Spielbrett 4 mal 4, 11 Felder leer";
-        QTest::newRow("a deal with the highlight") << Change{Kind::Board} << noCursor << true
+        QTest::newRow("a deal with the highlight") << changeOf(Kind::Board) << noCursor << true
                                                    << "Neues Spiel, Spielbrett 4 mal 4, 11 Felder leer, 2 falsch";
-        QTest::newRow("an undone deal") << Change{Kind::Board, {}, true, false, true} << noCursor << false
+        QTest::newRow("an undone deal") << changeOf(Kind::Board, Came::ByUndo) << noCursor << false
                                         << "Rückgängig: Spielbrett 4 mal 4, 11 Felder leer";
-        QTest::newRow("a redone deal") << Change{Kind::Board, {}, true, false} << Cell{1, 1} << false
+        QTest::newRow("a redone deal") << changeOf(Kind::Board, Came::ByRedo) << Cell{1, 1} << false
                                        << "Wiederholt: Spielbrett 4 mal 4, 11 Felder leer";
-        QTest::newRow("the switch, which its check box says") << Change{Kind::Highlight} << noCursor << true << "";
-        QTest::newRow("the switch undone") << Change{Kind::Highlight, {}, true, false, true} << noCursor << false
+        QTest::newRow("the switch, which its check box says") << changeOf(Kind::Highlight) << noCursor << true << "";
+        QTest::newRow("the switch undone") << changeOf(Kind::Highlight, Came::ByUndo) << noCursor << false
                                            << "Rückgängig: korrekte Einträge aus";
-        QTest::newRow("the switch redone") << Change{Kind::Highlight, {}, true, false} << noCursor << true
+        QTest::newRow("the switch redone") << changeOf(Kind::Highlight, Came::ByRedo) << noCursor << true
                                            << "Wiederholt: korrekte Einträge an";
         QTest::newRow("nothing") << Change{} << Cell{1, 1} << false << "";
     }
