@@ -30,9 +30,9 @@ struct BoardKey {
 
 // The board's action for a key: arrows and Home/End step, 0-9 (main keys or
 // keypad) set a digit, Backspace and Delete empty the cell, Space raises it,
-// the letters G, W, Z, S and L read the cursor's region, walls, row,
-// column and what is left, and H gives a hint. Nothing for keys held with Ctrl, Alt or Meta,
-// which go on to the window.
+// the letters G, W, Z, S and L read the cursor's region, walls, row, column
+// and what is left, and H gives a hint. Nothing for keys held with Ctrl, Alt
+// or Meta, which go on to the window.
 std::optional<BoardKey> boardKeyFor(int key, Qt::KeyboardModifiers modifiers);
 
 // Sits on the board's paint box: takes its keys and focus changes, keeps the
