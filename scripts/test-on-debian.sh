@@ -14,8 +14,9 @@
 #
 # The Debian archive is the one the machine's apt sources name, or QUIMBEL_DEBIAN_MIRROR.
 # Without either, without root, debootstrap, curl or an answer from the archive it prints one
-# line and exits 0 (without an archive under CI=true, 1); a suite name that is not lowercase
-# letters, a suite the archive does not have, and anything that fails inside, fail the run.
+# line and exits 77, or under CI=true fails with 1, as a run that proved nothing must not pass
+# there; a suite name that is not lowercase letters, a suite the archive does not have, and
+# anything that fails inside, fail the run.
 set -euo pipefail
 suite=${1:-trixie}
 # The suite becomes part of paths that are deleted: letters only, no "..", no "/".
@@ -26,6 +27,15 @@ fi
 cd "$(dirname "$0")/.."
 tree=$PWD
 say() { echo "test-on-debian $suite: $*"; }
+# The run cannot be made here: a skip, except under CI, where it fails.
+cannot() {
+  if [ "${CI:-}" = true ]; then
+    say "FAILED: $*"
+    exit 1
+  fi
+  say "skipped, $*"
+  exit 77
+}
 # shellcheck source=mounts-under.sh
 source scripts/mounts-under.sh
 
@@ -34,22 +44,15 @@ mirror=${QUIMBEL_DEBIAN_MIRROR:-$(apt-get indextargets --format '$(LABEL) $(REPO
   'Created-By: Packages' 2>/dev/null | awk '$1 == "Debian" { print $2; exit }' || true)}
 mirror=${mirror%/}
 if [ -z "$mirror" ]; then
-  if [ "${CI:-}" = true ]; then
-    say "FAILED: no Debian archive; the apt sources name none and QUIMBEL_DEBIAN_MIRROR is not set"
-    exit 1
-  fi
-  say "skipped, no Debian archive: the apt sources name none and QUIMBEL_DEBIAN_MIRROR is not set"
-  exit 0
+  cannot "no Debian archive: the apt sources name none and QUIMBEL_DEBIAN_MIRROR is not set"
 fi
 
 if [ "$(id -u)" -ne 0 ]; then
-  say "skipped, debootstrap and chroot need root"
-  exit 0
+  cannot "debootstrap and chroot need root"
 fi
 for tool in debootstrap curl; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    say "skipped, $tool is not installed (bash scripts/setup.sh test installs it)"
-    exit 0
+    cannot "$tool is not installed (bash scripts/setup.sh test installs it)"
   fi
 done
 
@@ -58,8 +61,7 @@ status=$(curl -sS --max-time 30 -o /dev/null -w '%{http_code}' "$mirror/dists/$s
 case $status in
   200) ;;
   000)
-    say "skipped, the Debian archive $mirror cannot be reached from here"
-    exit 0
+    cannot "the Debian archive $mirror cannot be reached from here"
     ;;
   *)
     say "FAILED: $mirror has no suite $suite (HTTP $status)"

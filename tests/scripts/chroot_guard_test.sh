@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # test-on-debian.sh's guards, without root or a chroot: the mount check reads mountinfo's
-# escaped paths right, a suite must be letters, and without an archive the run skips (fails
-# under CI=true).
+# escaped paths right, a suite must be letters, and without an archive the run skips with 77
+# (fails under CI=true).
 # Usage: chroot_guard_test.sh SCRIPTS_DIR
 set -uo pipefail
 scripts=${1:?usage: chroot_guard_test.sh SCRIPTS_DIR}
@@ -70,6 +70,6 @@ done
 mkdir -p "$work/bin"
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/apt-get"
 chmod +x "$work/bin/apt-get"
-run_script "no archive: skipped" 0 "skipped, no Debian archive" "PATH=$work/bin:$PATH" -- trixie
+run_script "no archive: skipped" 77 "skipped, no Debian archive" "PATH=$work/bin:$PATH" -- trixie
 run_script "no archive under CI: failed" 1 "FAILED: no Debian archive" "PATH=$work/bin:$PATH" CI=true -- trixie
 exit $failed
